@@ -1,0 +1,35 @@
+#include "app/main_painter.h"
+
+#include <utility>
+
+#include "app/settings.h"
+
+namespace dolvane {
+
+MainPainter::MainPainter(Services services, BuiltInLists builtIn)
+    : tools(canvas, palette, selection), parts(std::move(builtIn)), services_(std::move(services)) {}
+
+void MainPainter::Form_Load() {
+  readSettings(services_.settings, services_.programFolder, customSets.customSetPath, palette);
+  tools.toolMode = DrawTool;
+  palette.setLeftColor(kBlack);
+  palette.setRightColor(kWhite);
+  canvas.cellSize = 10;
+  tools.Image1_Click(DrawTool);
+  services_.windows.showMain();
+  canvas.drawGrid(10, 10);
+  // loadDefaultSet, snapshotPartLists
+  selection.createStrips();
+  selection.buttonRowTop = selection.picture18[0].top + 11;
+  selection.placeSelectors(0, 31, 0, 31);
+  sheet.sheetCol = 0;
+  sheet.sheetRow = 0;
+  // order boxes, percentage box
+}
+
+void MainPainter::Form_QueryUnload() {
+  writeSettings(services_.settings, customSets.customSetPath, palette);
+  services_.windows.unloadAll();
+}
+
+}  // namespace dolvane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/surface.h"
+
+namespace dolvane {
+
+// The working image, its ten-times view with the grid, and one level of undo.
+// Cell (c, r) of the view is x = 10c ... 10c + 9, y = 10r ... 10r + 9.
+class Canvas {
+ public:
+  static constexpr int kCells = 32;
+  static constexpr int kViewSize = 320;
+
+  Surface picture5{kCells, kCells};        // working image
+  Surface picture1{kViewSize, kViewSize};  // editor view
+  Surface picture6{kViewSize, kViewSize};  // undo snapshot, never shown
+  std::int16_t cellSize = 10;
+
+  void drawGrid(std::int16_t stepX, std::int16_t stepY);
+  void renderImageToView();
+  void restoreImageFromView();
+  void paintCell(int c, int r, Colour colour);
+  void takeUndoSnapshot();
+  void commitWorkingImage() { picture5.commit(); }
+
+  // The view box of a cell: 11 x 11 pixels, over the grid lines on its right and bottom.
+  void fillCellBox(int c, int r, Colour colour);
+  // The colour the tools read for a cell, one pixel clear of the grid.
+  Colour cellColour(int c, int r) const { return picture1.point(10 * c + 2, 10 * r + 2); }
+
+  void clear();
+  void undo();
+
+  // "Clear" and "undo" below the editor.
+  void Command11_Click() { clear(); }
+  void Command18_Click() { undo(); }
+};
+
+}  // namespace dolvane

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/picture.h"
+
+namespace dolvane {
+
+// Reads the XPM text the built-in pictures are kept in: the C-array form with
+// one or more characters per pixel and colours given as "c #RRGGBB" or "c None"
+// (read as white, the transparent colour). Nothing for malformed text.
+std::optional<Picture> parseXpm(std::string_view text);
+
+}  // namespace dolvane

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/services.h"
+
+namespace dolvane {
+
+// Reads whatever Qt's image reader reads; writes 24-bit BMP through QSaveFile.
+class QtPictureFiles : public PictureFiles {
+ public:
+  std::optional<Picture> load(const std::string& path) override;
+  SaveResult save(const Picture& picture, const std::string& path) override;
+};
+
+}  // namespace dolvane

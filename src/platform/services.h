@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/colour.h"
+#include "platform/picture.h"
+
+namespace dolvane {
+
+// What the program asks of the desktop. The core only ever sees these; Qt
+// implements them in platform/qt, tests use scripted fakes.
+
+// A file dialog that remembers the folder it was last used in.
+class FileDialog {
+ public:
+  virtual ~FileDialog() = default;
+  // The chosen path, or nothing when the user cancels.
+  virtual std::optional<std::string> showOpen() = 0;
+  virtual std::optional<std::string> showSave() = 0;
+};
+
+class ColourDialog {
+ public:
+  virtual ~ColourDialog() = default;
+  // Opens on `start`; the chosen colour, or nothing when the user cancels.
+  virtual std::optional<Colour> showColor(Colour start) = 0;
+};
+
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  virtual bool askYesNo(const std::string& prompt, const std::string& title) = 0;
+  virtual void showOk(const std::string& prompt, const std::string& title) = 0;
+};
+
+// Per-user text values, by application, section and key.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual std::string get(const std::string& app, const std::string& section, const std::string& key,
+                          const std::string& fallback) = 0;
+  virtual void save(const std::string& app, const std::string& section, const std::string& key,
+                    const std::string& value) = 0;
+};
+
+// The outcome of writing a file: empty when it worked, else the reason.
+struct SaveResult {
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+
+class PictureFiles {
+ public:
+  virtual ~PictureFiles() = default;
+  // Nothing for a file that is missing, unreadable, not a picture or too large.
+  virtual std::optional<Picture> load(const std::string& path) = 0;
+  // Writes a 24-bit BMP; an existing file is replaced only by a complete new one.
+  virtual SaveResult save(const Picture& picture, const std::string& path) = 0;
+};
+
+enum class Window { SpriteSheet, Help, About };
+
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+  virtual void showMain() = 0;
+  // Asks the main window to close; its close request does the shutdown.
+  virtual void closeMain() = 0;
+  // Shows a secondary window modal, owned by the main window; returns when it closes or hides.
+  virtual void showModal(Window w) = 0;
+  virtual void hide(Window w) = 0;
+  // Closes every window of the program, hidden ones too, so the process can end.
+  virtual void unloadAll() = 0;
+};
+
+// Single-precision numbers in [0, 1).
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual float next() = 0;
+};
+
+}  // namespace dolvane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/picture.h"
+
+namespace dolvane {
+
+// A picture box: a fixed pixel area with a back colour, an optional persistent
+// picture and the image it shows now. Drawing outside the area is clipped; the
+// border is only a flag and never takes pixels from the area.
+class Surface {
+ public:
+  Surface(int width, int height, Colour back = kWhite);
+
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+
+  // Setting the picture repaints: the picture from the top-left corner, the back
+  // colour elsewhere; earlier drawings are gone.
+  void setPicture(const Picture& picture);
+  void clearPicture();
+  const std::optional<Picture>& picture() const { return picture_; }
+
+  // What the surface shows now.
+  const Picture& image() const { return image_; }
+  // The picture becomes what the surface shows now.
+  void commit() { picture_ = image_; }
+
+  Colour backColor() const { return back_; }
+  // Like a picture box, a new back colour repaints: the picture over the colour.
+  void setBackColor(Colour c);
+
+  bool border() const { return border_; }
+  void setBorder(bool on);
+
+  Colour point(int x, int y) const { return image_.pixel(x, y); }
+  void pset(int x, int y, Colour c);
+  // A one-pixel line, both end points included.
+  void line(int x1, int y1, int x2, int y2, Colour c);
+  // Every pixel between the two corners, both included, in either order.
+  void fillBox(int x1, int y1, int x2, int y2, Colour c);
+  // Plain copy of the w x h rectangle of src at (sx, sy) to (dx, dy).
+  void paintPicture(const Picture& src, int dx, int dy, int sx = 0, int sy = 0, int w = 32, int h = 32);
+
+  // Place on the window, for surfaces that are positioned or shown at run time.
+  int left = 0;
+  int top = 0;
+  bool visible = true;
+
+  // Grows with every change of what is shown, so a view repaints only what changed.
+  std::uint64_t revision() const { return revision_; }
+
+ private:
+  void repaint();
+  void touched() { ++revision_; }
+
+  Picture image_;
+  std::optional<Picture> picture_;
+  Colour back_;
+  bool border_ = false;
+  std::uint64_t revision_ = 0;
+};
+
+}  // namespace dolvane

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/main_painter.h"
+#include "platform/qt/qt_picture_files.h"
+#include "platform/qt/qt_services.h"
+#include "platform/rnd.h"
+
+class QWidget;
+
+namespace dolvane {
+
+class MainWindow;
+
+// Shows the secondary windows and closes everything at shutdown.
+class QtWindowHost : public WindowHost {
+ public:
+  explicit QtWindowHost(MainWindow*& main) : main_(main) {}
+  void showMain() override;
+  void closeMain() override;
+  void showModal(Window w) override;
+  void hide(Window w) override;
+  void unloadAll() override;
+
+ private:
+  MainWindow*& main_;
+};
+
+// The whole program: the Qt services, the model and its main window.
+class Application {
+ public:
+  explicit Application(std::string programFolder);
+  ~Application();
+
+  MainPainter& model() { return *model_; }
+  MainWindow& window() { return *window_; }
+  // Runs the model's start-up, which shows the window.
+  void start();
+
+ private:
+  MainWindow* window_ = nullptr;
+  QWidget* parent_ = nullptr;  // what dialogs are owned by
+  QtFileDialog cd1_{parent_};
+  QtFileDialog sheetCd1_{parent_};
+  QtColourDialog colourDialog_{parent_};
+  QtMessageBoxes messages_{parent_};
+  QtSettingsStore settings_;
+  QtPictureFiles files_;
+  QtWindowHost windows_{window_};
+  Rnd rnd_;
+  std::unique_ptr<MainPainter> model_;
+};
+
+// The built-in part pictures from the program's resources.
+BuiltInLists loadBuiltInFromResources();
+
+}  // namespace dolvane

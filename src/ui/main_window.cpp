@@ -1,0 +1,108 @@
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace dolvane {
+
+MainWindow::MainWindow(MainPainter& model) : model_(model), client_(new QWidget(this)) {
+  setWindowTitle(QStringLiteral("Dolvane"));
+  client_->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client_);
+  buildMenus();
+  buildEditorControls(*this);
+  buildPartControls(*this);
+  buildStripControls(*this);
+  // Not resizable: the window is exactly the menu bar over the client area.
+  setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+void MainWindow::run(const std::function<void()>& handler) {
+  handler();
+  refresh();
+}
+
+void MainWindow::refresh() {
+  for (SurfaceView* view : views_) view->sync();
+  for (const auto& sync : syncs_) sync();
+}
+
+SurfaceView* MainWindow::addSurface(const Surface& surface, int left, int top, QWidget* parent) {
+  auto* view = new SurfaceView(parent ? parent : client_, surface, left, top);
+  views_.push_back(view);
+  return view;
+}
+
+QPushButton* MainWindow::addButton(const QRect& place, const QString& caption, const QString& toolTip,
+                                   std::function<void()> handler, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent ? parent : client_);
+  button->setGeometry(place);
+  button->setToolTip(toolTip);
+  if (handler) connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
+  return button;
+}
+
+QLabel* MainWindow::addLabel(const QRect& place, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent ? parent : client_);
+  label->setGeometry(place);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+QGroupBox* MainWindow::addFrame(const QRect& place, const QString& caption, const QString& toolTip) {
+  auto* frame = new QGroupBox(caption, client_);
+  frame->setGeometry(place);
+  frame->setToolTip(toolTip);
+  return frame;
+}
+
+void MainWindow::addEntry(QMenu* menu, const QString& caption, std::function<void()> handler) {
+  QAction* action = menu->addAction(caption);
+  if (handler) connect(action, &QAction::triggered, this, [this, handler] { run(handler); });
+}
+
+void MainWindow::buildMenus() {
+  MainPainter& m = model_;
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  addEntry(file, QStringLiteral("&Save"), [&m] { m.mnuFileSave_Click(); });
+  addEntry(file, QStringLiteral("&Open"), [&m] { m.mnuFileOpen_Click(); });
+  file->addSeparator();
+  addEntry(file, QStringLiteral("Save IMGS to strip"), [&m] { m.mnuFileSaveStrip_Click(); });
+  file->addSeparator();
+  addEntry(file, QStringLiteral("New Sprite Sheet"), [&m] { m.mnuNewSpriteSheet_Click(); });
+  file->addSeparator();
+  addEntry(file, QStringLiteral("E&xit"), [&m] { m.mnuFileExit_Click(); });
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  addEntry(edit, QStringLiteral("&Clear"), [&m] { m.mnuClear_Click(); });
+  addEntry(edit, QStringLiteral("&Undo Last"), [&m] { m.mnuUndo_Click(); });
+
+  QMenu* parts = menuBar()->addMenu(QStringLiteral("Parts"));
+  addEntry(parts, QStringLiteral("Re-Load Default Set"), [&m] { m.mnuToolDefault_Click(); });
+  addEntry(parts, QStringLiteral("Load Custom Set"), [&m] { m.mnuToolLoadSet_Click(); });
+  addEntry(parts, QStringLiteral("Save Custom Set"), [&m] { m.mnuToolSaveSet_Click(); });
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  addEntry(view, QStringLiteral("Sprite Sheet"), [&m] { m.mnuSpriteSheet_Click(); });
+
+  // "Help" is a command of its own on the menu bar, not a menu.
+  QAction* help = menuBar()->addAction(QStringLiteral("Help"));
+  connect(help, &QAction::triggered, this, [this] { run([this] { model_.mnuTinyHelp_Click(); }); });
+
+  QMenu* about = menuBar()->addMenu(QStringLiteral("About"));
+  addEntry(about, QStringLiteral("Dolvane"), [&m] { m.mnuAboutDolvane_Click(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closing_) {
+    closing_ = true;
+    model_.Form_QueryUnload();
+  }
+  event->accept();
+}
+
+}  // namespace dolvane

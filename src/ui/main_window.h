@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QRect>
+#include <functional>
+#include <vector>
+
+#include "app/main_painter.h"
+#include "ui/surface_view.h"
+
+class QPushButton;
+class QLabel;
+class QGroupBox;
+class QMenu;
+
+namespace dolvane {
+
+// frmMainPainter: the controls at their pixel places on a 1016 x 709 client
+// area. Every event goes to a model handler; after it the window follows the model.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClientWidth = 1016;
+  static constexpr int kClientHeight = 709;
+
+  explicit MainWindow(MainPainter& model);
+
+  MainPainter& model() { return model_; }
+  QWidget* client() { return client_; }
+
+  // Runs a model handler, then brings every control up to date.
+  void run(const std::function<void()>& handler);
+  void refresh();
+  void addSync(std::function<void()> sync) { syncs_.push_back(std::move(sync)); }
+
+  // Builders used by the control groups; parent defaults to the client area.
+  SurfaceView* addSurface(const Surface& surface, int left, int top, QWidget* parent = nullptr);
+  QPushButton* addButton(const QRect& place, const QString& caption, const QString& toolTip,
+                         std::function<void()> handler, QWidget* parent = nullptr);
+  QLabel* addLabel(const QRect& place, const QString& text, QWidget* parent = nullptr);
+  QGroupBox* addFrame(const QRect& place, const QString& caption, const QString& toolTip = {});
+  // A menu entry that runs a model handler.
+  void addEntry(QMenu* menu, const QString& caption, std::function<void()> handler);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildMenus();
+
+  MainPainter& model_;
+  QWidget* client_;
+  std::vector<SurfaceView*> views_;
+  std::vector<std::function<void()>> syncs_;
+  bool closing_ = false;
+};
+
+// The control groups of the main window, each in its own file.
+void buildEditorControls(MainWindow& window);
+void buildPartControls(MainWindow& window);
+void buildStripControls(MainWindow& window);
+
+}  // namespace dolvane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "platform/surface.h"
+
+namespace dolvane {
+
+// Mouse events as the model's handlers take them: button 1 left, 2 right,
+// 4 middle (a move sends the sum of the buttons held), modifiers Shift 1,
+// Ctrl 2, Alt 4, position in the surface's own pixels.
+struct MouseEvent {
+  int button = 0;
+  int shift = 0;
+  float x = 0;
+  float y = 0;
+};
+
+// Paints one surface of the model at actual size (or scaled by an integer)
+// and forwards its mouse events. The border is drawn in a one-pixel margin
+// around the pixel area, so it never covers a pixel.
+class SurfaceView : public QWidget {
+  Q_OBJECT
+
+ public:
+  using Handler = std::function<void(const MouseEvent&)>;
+
+  SurfaceView(QWidget* parent, const Surface& surface, int left, int top);
+
+  Handler onPress;
+  Handler onMove;
+  Handler onRelease;
+  std::function<void()> onClick;  // a left release inside the surface
+
+  // Follows the model: repaints when the surface changed, moves when it moved.
+  void sync();
+  const Surface& surface() const { return surface_; }
+  // Follow surface.left/top/visible rather than the place given at construction.
+  bool followPlace = false;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  MouseEvent convert(QMouseEvent* event, bool releasedButtonOnly) const;
+
+  const Surface& surface_;
+  std::uint64_t painted_ = ~std::uint64_t{0};
+  bool bordered_ = false;
+};
+
+}  // namespace dolvane

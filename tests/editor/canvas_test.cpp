@@ -1,0 +1,100 @@
+#include "editor/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include "support/pictures.h"
+
+namespace dolvane {
+namespace {
+
+bool isGridColumn(const Surface& view, int x) {
+  for (int y = 0; y < 320; ++y)
+    if (view.point(x, y) != kBlack) return false;
+  return true;
+}
+
+bool isGridRow(const Surface& view, int y) {
+  for (int x = 0; x < 320; ++x)
+    if (view.point(x, y) != kBlack) return false;
+  return true;
+}
+
+Canvas startedCanvas() {
+  Canvas c;
+  c.drawGrid(10, 10);
+  return c;
+}
+
+TEST(Canvas, GridLiesOnTenToThreeHundredTenOnly) {
+  Canvas c = startedCanvas();
+  for (int x = 0; x < 320; ++x) EXPECT_EQ(isGridColumn(c.picture1, x), x % 10 == 0 && x >= 10) << "x " << x;
+  for (int y = 0; y < 320; ++y) EXPECT_EQ(isGridRow(c.picture1, y), y % 10 == 0 && y >= 10) << "y " << y;
+}
+
+TEST(Canvas, PaintCellCoversElevenByElevenAndRenderRepairs) {
+  Canvas c = startedCanvas();
+  c.paintCell(3, 4, kRed);
+  EXPECT_EQ(c.picture5.point(3, 4), kRed);
+  EXPECT_EQ(c.picture1.point(30, 40), kRed);
+  EXPECT_EQ(c.picture1.point(40, 50), kRed);  // the grid corners of the neighbours
+  EXPECT_EQ(c.picture1.point(41, 51), kWhite);
+  c.drawGrid(10, 10);
+  EXPECT_EQ(c.picture1.point(40, 45), kBlack);
+  EXPECT_EQ(c.cellColour(3, 4), kRed);
+}
+
+TEST(Canvas, UndoBeforeAnySnapshotGivesABlankWhiteView) {
+  Canvas c = startedCanvas();
+  c.paintCell(0, 0, kBlack);
+  c.undo();
+  for (Colour px : c.picture1.image().pixels()) ASSERT_EQ(px, kWhite);
+  for (Colour px : c.picture5.image().pixels()) ASSERT_EQ(px, kWhite);
+  EXPECT_EQ(*c.picture5.picture(), c.picture5.image());
+}
+
+TEST(Canvas, UndoRestoresTheSnapshotAndTwiceEqualsOnce) {
+  Canvas c = startedCanvas();
+  c.paintCell(1, 1, kRed);
+  c.takeUndoSnapshot();
+  c.paintCell(2, 2, kBlue);
+  c.undo();
+  const Picture once = c.picture1.image();
+  EXPECT_EQ(c.picture5.point(1, 1), kRed);
+  EXPECT_EQ(c.picture5.point(2, 2), kWhite);
+  c.undo();
+  EXPECT_EQ(c.picture1.image(), once);
+  EXPECT_TRUE(isGridColumn(c.picture1, 100));  // the snapshot holds the grid too
+}
+
+TEST(Canvas, ClearDoesNotCommitAndUndoGoesBackToTheSnapshot) {
+  Canvas c = startedCanvas();
+  c.paintCell(5, 5, kRed);
+  c.commitWorkingImage();
+  c.takeUndoSnapshot();
+  c.paintCell(6, 6, kBlue);
+  c.clear();
+  EXPECT_EQ(c.picture5.point(5, 5), kWhite);
+  EXPECT_EQ(c.picture5.picture()->at(5, 5), kRed);  // last commit kept
+  EXPECT_TRUE(isGridColumn(c.picture1, 310));
+  c.undo();
+  EXPECT_EQ(c.picture5.point(5, 5), kRed);
+  EXPECT_EQ(c.picture5.point(6, 6), kWhite);
+}
+
+TEST(Canvas, RenderPaintsWhiteCellsAndRestoreReadsInsideCells) {
+  Canvas c = startedCanvas();
+  c.picture1.fillBox(0, 0, 319, 319, kRed);
+  c.picture5.setPicture(test::pictureFromRows({"#.", ".#"}));
+  c.renderImageToView();
+  EXPECT_EQ(c.cellColour(1, 0), kWhite);
+  EXPECT_EQ(c.cellColour(31, 31), kWhite);
+  EXPECT_EQ(c.cellColour(0, 0), kBlack);
+  c.picture5.fillBox(0, 0, 31, 31, kBlue);
+  c.restoreImageFromView();
+  EXPECT_EQ(c.picture5.point(0, 0), kBlack);
+  EXPECT_EQ(c.picture5.point(1, 0), kWhite);
+  EXPECT_EQ(c.picture5.picture()->at(0, 0), kBlack);
+}
+
+}  // namespace
+}  // namespace dolvane

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/main_painter.h"
+#include "platform/services.h"
+
+namespace dolvane::test {
+
+// A file dialog that gives the scripted answers in turn; nothing left means cancel.
+class ScriptedFileDialog : public FileDialog {
+ public:
+  std::deque<std::optional<std::string>> answers;
+  int shown = 0;
+  std::optional<std::string> showOpen() override { return next(); }
+  std::optional<std::string> showSave() override { return next(); }
+
+ private:
+  std::optional<std::string> next() {
+    ++shown;
+    if (answers.empty()) return std::nullopt;
+    auto a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+};
+
+class ScriptedColourDialog : public ColourDialog {
+ public:
+  std::optional<Colour> answer;  // nothing: cancel
+  std::vector<Colour> startedOn;
+  std::optional<Colour> showColor(Colour start) override {
+    startedOn.push_back(start);
+    return answer;
+  }
+};
+
+// Answers every question with `yes`, or the scripted answers in turn.
+class ScriptedMessages : public MessageBoxes {
+ public:
+  struct Shown {
+    std::string prompt, title;
+  };
+  bool yes = true;
+  std::deque<bool> answers;
+  std::vector<Shown> questions;
+  std::vector<Shown> notices;
+  bool askYesNo(const std::string& prompt, const std::string& title) override {
+    questions.push_back({prompt, title});
+    if (answers.empty()) return yes;
+    bool a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  void showOk(const std::string& prompt, const std::string& title) override { notices.push_back({prompt, title}); }
+};
+
+class MemorySettings : public SettingsStore {
+ public:
+  std::map<std::string, std::string> values;  // "app/section/key"
+  std::string get(const std::string& app, const std::string& section, const std::string& key,
+                  const std::string& fallback) override {
+    auto it = values.find(app + "/" + section + "/" + key);
+    return it == values.end() ? fallback : it->second;
+  }
+  void save(const std::string& app, const std::string& section, const std::string& key,
+            const std::string& value) override {
+    values[app + "/" + section + "/" + key] = value;
+  }
+};
+
+// Pictures kept in memory by path; a path listed in `failing` cannot be written.
+class MemoryPictureFiles : public PictureFiles {
+ public:
+  std::map<std::string, Picture> files;
+  std::vector<std::string> failing;
+  std::optional<Picture> load(const std::string& path) override {
+    auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+  SaveResult save(const Picture& picture, const std::string& path) override {
+    for (const auto& f : failing)
+      if (path.rfind(f, 0) == 0) return {"No such file or directory"};
+    files[path] = picture;
+    return {};
+  }
+};
+
+class RecordingWindows : public WindowHost {
+ public:
+  std::vector<std::string> calls;
+  void showMain() override { calls.push_back("showMain"); }
+  void closeMain() override { calls.push_back("closeMain"); }
+  void showModal(Window w) override { calls.push_back("showModal " + std::to_string(static_cast<int>(w))); }
+  void hide(Window w) override { calls.push_back("hide " + std::to_string(static_cast<int>(w))); }
+  void unloadAll() override { calls.push_back("unloadAll"); }
+};
+
+// Gives the scripted numbers in turn, then 0.5.
+class ScriptedRandom : public RandomSource {
+ public:
+  std::deque<float> numbers;
+  int drawn = 0;
+  float next() override {
+    ++drawn;
+    if (numbers.empty()) return 0.5f;
+    float n = numbers.front();
+    numbers.pop_front();
+    return n;
+  }
+};
+
+// The built-in set read from the source tree.
+BuiltInLists builtInFromSourceTree();
+
+// A main window model wired to fakes, with the real built-in set.
+struct Harness {
+  ScriptedFileDialog cd1, sheetCd1;
+  ScriptedColourDialog colour;
+  ScriptedMessages messages;
+  MemorySettings settings;
+  MemoryPictureFiles files;
+  RecordingWindows windows;
+  ScriptedRandom rnd;
+  MainPainter model;
+
+  // A model wired to the fakes; started runs its start-up.
+  explicit Harness(bool started = true, BuiltInLists builtIn = builtInFromSourceTree(),
+                   std::string programFolder = "/opt/dolvane")
+      : model(Services{cd1, sheetCd1, colour, messages, settings, files, windows, rnd, std::move(programFolder)},
+              std::move(builtIn)) {
+    if (started) model.Form_Load();
+  }
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+};
+
+}  // namespace dolvane::test

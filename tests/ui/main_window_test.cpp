@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "support/fakes.h"
+#include "ui/main_window.h"
+#include "ui/surface_view.h"
+
+namespace dolvane {
+namespace {
+
+struct MainWindowTest : testing::Test {
+  test::Harness h;
+  MainWindow window{h.model};
+  MainWindowTest() {
+    window.show();
+    window.refresh();
+  }
+  QPushButton* button(const QString& caption) {
+    for (auto* b : window.findChildren<QPushButton*>())
+      if (b->text() == caption) return b;
+    return nullptr;
+  }
+  SurfaceView* viewOf(const Surface& s) {
+    for (auto* v : window.findChildren<SurfaceView*>())
+      if (&v->surface() == &s) return v;
+    return nullptr;
+  }
+};
+
+TEST_F(MainWindowTest, ClientAreaAndEditorPlaces) {
+  EXPECT_EQ(window.centralWidget()->size(), QSize(1016, 709));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Dolvane"));
+  SurfaceView* view = viewOf(h.model.canvas.picture1);
+  SurfaceView* image = viewOf(h.model.canvas.picture5);
+  ASSERT_TRUE(view && image);
+  // The pixel area sits at the given place; the one-pixel margin holds the border.
+  EXPECT_EQ(view->geometry().topLeft() + QPoint(1, 1), QPoint(120, 200));
+  EXPECT_EQ(view->size() - QSize(2, 2), QSize(320, 320));
+  EXPECT_EQ(image->geometry().topLeft() + QPoint(1, 1), QPoint(456, 448));
+}
+
+TEST_F(MainWindowTest, MenuBarInOrder) {
+  QStringList titles;
+  for (QAction* a : window.menuBar()->actions()) titles << a->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "Parts", "&View", "Help", "About"}));
+  QStringList file;
+  for (QAction* a : window.menuBar()->actions().first()->menu()->actions())
+    file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(file, (QStringList{"&Save", "&Open", "-", "Save IMGS to strip", "-", "New Sprite Sheet", "-", "E&xit"}));
+}
+
+TEST_F(MainWindowTest, ClearAndUndoReachTheModel) {
+  Canvas& canvas = h.model.canvas;
+  canvas.paintCell(4, 4, kRed);
+  canvas.commitWorkingImage();
+  canvas.takeUndoSnapshot();
+  QPushButton* clear = button(QStringLiteral("Clear"));
+  QPushButton* undo = button(QStringLiteral("undo"));
+  ASSERT_TRUE(clear && undo);
+  EXPECT_EQ(clear->y(), 531);  // under the selector strip
+  QTest::mouseClick(clear, Qt::LeftButton);
+  EXPECT_EQ(canvas.picture5.point(4, 4), kWhite);
+  QTest::mouseClick(undo, Qt::LeftButton);
+  EXPECT_EQ(canvas.picture5.point(4, 4), kRed);
+}
+
+}  // namespace
+}  // namespace dolvane

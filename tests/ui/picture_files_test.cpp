@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "platform/qt/qt_picture_files.h"
+
+namespace dolvane {
+namespace {
+
+struct PictureFilesTest : testing::Test {
+  QTemporaryDir dir;
+  QtPictureFiles files;
+  std::string path(const char* name) { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
+  void write(const char* name, const QByteArray& bytes) {
+    QFile f(dir.filePath(QString::fromUtf8(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QByteArray read(const std::string& p) {
+    QFile f(QString::fromStdString(p));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+Picture sample() {
+  Picture p(32, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) p.setPixel(x, y, rgb(x * 8, y * 8, (x ^ y) * 7));
+  return p;
+}
+
+TEST_F(PictureFilesTest, ABitmapWrittenAndReadBackIsIdenticalAnd24Bit) {
+  ASSERT_TRUE(files.save(sample(), path("a.bmp")).ok());
+  EXPECT_EQ(files.load(path("a.bmp")), sample());
+  const QByteArray bytes = read(path("a.bmp"));
+  ASSERT_GE(bytes.size(), 30);
+  EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+  EXPECT_EQ(static_cast<unsigned char>(bytes[28]), 24);  // bits per pixel
+  EXPECT_EQ(QImage(QString::fromStdString(path("a.bmp"))).size(), QSize(32, 32));
+}
+
+TEST_F(PictureFilesTest, BrokenFilesLoadAsNothing) {
+  ASSERT_TRUE(files.save(sample(), path("whole.bmp")).ok());
+  write("truncated.bmp", read(path("whole.bmp")).left(100));
+  write("text.bmp", "this is not a picture\n");
+  // A valid header that claims 100000 x 100000 pixels and has no pixels.
+  QByteArray huge = read(path("whole.bmp")).left(54);
+  const qint32 side = 100000;
+  memcpy(huge.data() + 18, &side, 4);
+  memcpy(huge.data() + 22, &side, 4);
+  write("huge.bmp", huge);
+  for (const char* name : {"truncated.bmp", "text.bmp", "huge.bmp", "missing.bmp"})
+    EXPECT_FALSE(files.load(path(name))) << name;
+}
+
+TEST_F(PictureFilesTest, FailedSavesReportAReasonAndKeepTheOldFile) {
+  write("plain", "a regular file");
+  for (const char* name : {"no-such-folder/a.bmp", "plain/a.bmp"}) {
+    const SaveResult r = files.save(sample(), path(name));
+    EXPECT_FALSE(r.ok()) << name;
+    EXPECT_FALSE(r.error.empty());
+  }
+  // A folder in the way of the file itself cannot be replaced.
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.bmp")));
+  EXPECT_FALSE(files.save(sample(), path("taken.bmp")).ok());
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(path("taken.bmp"))).isDir());
+}
+
+TEST_F(PictureFilesTest, ASaveOverAFileReplacesItWhole) {
+  write("old.bmp", "old contents");
+  ASSERT_TRUE(files.save(sample(), path("old.bmp")).ok());
+  EXPECT_EQ(files.load(path("old.bmp")), sample());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary left behind
+}
+
+TEST_F(PictureFilesTest, OtherFormatsAndAlphaReadOverWhite) {
+  QImage png(2, 1, QImage::Format_ARGB32);
+  png.setPixel(0, 0, qRgba(255, 0, 0, 255));
+  png.setPixel(1, 0, qRgba(0, 0, 0, 0));
+  ASSERT_TRUE(png.save(QString::fromStdString(path("p.png"))));
+  auto p = files.load(path("p.png"));
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->at(0, 0), kRed);
+  EXPECT_EQ(p->at(1, 0), kWhite);
+}
+
+}  // namespace
+}  // namespace dolvane
