@@ -18,13 +18,16 @@ void MainPainter::Form_Load() {
   tools.Image1_Click(DrawTool);
   services_.windows.showMain();
   canvas.drawGrid(10, 10);
-  // loadDefaultSet, snapshotPartLists
+  // [parts] loadDefaultSet
+  // From here on a step that fails is skipped and start-up goes on.
+  // [parts] snapshotPartLists
   selection.createStrips();
   selection.buttonRowTop = selection.picture18[0].top + 11;
   selection.placeSelectors(0, 31, 0, 31);
   sheet.sheetCol = 0;
   sheet.sheetRow = 0;
-  // order boxes, percentage box
+  // [parts] fill the order boxes
+  // [toning] fill the percentage box
 }
 
 void MainPainter::Form_QueryUnload() {
