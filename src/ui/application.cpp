@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QIcon>
 
 #include "ui/main_window.h"
@@ -34,6 +35,11 @@ void QtWindowHost::unloadAll() {
 }
 
 Application::Application(std::string programFolder) {
+  // The window is laid out in pixels for a small 8-point sans-serif face.
+  QFont font(QStringLiteral("Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  QApplication::setFont(font);
   Services services{cd1_, sheetCd1_, colourDialog_, messages_, settings_, files_, windows_, rnd_,
                     std::move(programFolder)};
   model_ = std::make_unique<MainPainter>(services, loadBuiltInFromResources());

@@ -14,15 +14,18 @@ namespace dolvane {
 namespace {
 // Far beyond any sprite work, and small enough that a hostile header cannot
 // make the reader allocate much.
-constexpr int kMaxSide = 8192;
-constexpr int kAllocationLimitMb = 256;
+constexpr int kMaxSide = 4096;
+constexpr int kAllocationLimitMb = 128;
 constexpr qint64 kMaxFileBytes = qint64{kAllocationLimitMb} * 1024 * 1024;
 }  // namespace
 
 std::optional<Picture> QtPictureFiles::load(const std::string& path) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return std::nullopt;
-  QByteArray bytes = file.readAll();
+  return decode(file.readAll());
+}
+
+std::optional<Picture> QtPictureFiles::decode(QByteArray bytes) {
   if (!bmpLooksComplete(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                         static_cast<std::size_t>(bytes.size())))
     return std::nullopt;

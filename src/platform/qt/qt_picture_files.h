@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include "platform/services.h"
 
 namespace dolvane {
@@ -9,6 +11,9 @@ class QtPictureFiles : public PictureFiles {
  public:
   std::optional<Picture> load(const std::string& path) override;
   SaveResult save(const Picture& picture, const std::string& path) override;
+
+  // The same reading rules for bytes already in memory.
+  static std::optional<Picture> decode(QByteArray bytes);
 };
 
 }  // namespace dolvane
