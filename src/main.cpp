@@ -1,11 +1,75 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
 
+#include "app/version.h"
 #include "ui/application.h"
 
+namespace {
+
+constexpr int kBadArguments = 2;
+
+QString versionText() {
+  return QStringLiteral("%1.%2.%3")
+      .arg(dolvane::kVersionMajor)
+      .arg(dolvane::kVersionMinor)
+      .arg(dolvane::kVersionRevision);
+}
+
+void setNames() {
+  QCoreApplication::setOrganizationName(QStringLiteral("Dolvane"));
+  QCoreApplication::setApplicationName(QStringLiteral("Dolvane"));
+  QCoreApplication::setApplicationVersion(versionText());
+}
+
+// Every argument ends the program before any window exists, so this runs on a plain
+// core application: --version and --help work on a terminal without a display.
+int answerArguments(int argc, char** argv) {
+  QCoreApplication core(argc, argv);
+  setNames();
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Builds 32 x 32 pixel-art character sprites from parts.\n"
+      "Start it without arguments to open its window; it opens no files given here."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show this help and exit."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Show the program's name and version and exit."));
+  // "-platform" is one unknown word to the user, not eight unknown letters.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addOption(help);
+  parser.addOption(version);
+
+  QString error;
+  if (!parser.parse(QCoreApplication::arguments()))
+    error = parser.errorText();
+  else if (!parser.positionalArguments().isEmpty())
+    error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+  else if (!parser.isSet(help) && !parser.isSet(version))
+    error = QStringLiteral("Unexpected argument '%1'.").arg(QCoreApplication::arguments().at(1));
+  else if (parser.optionNames().size() > 1)
+    error = QStringLiteral("Give either --help or --version, once.");
+
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "dolvane: %s\nTry 'dolvane --help' for the usage.\n", qPrintable(error));
+    return kBadArguments;
+  }
+  if (parser.isSet(help))
+    std::fputs(qPrintable(parser.helpText()), stdout);
+  else
+    std::printf("Dolvane %s\n", qPrintable(versionText()));
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc > 1) return answerArguments(argc, argv);
+
   QApplication qt(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Dolvane"));
-  QApplication::setApplicationName(QStringLiteral("Dolvane"));
+  setNames();
+  QGuiApplication::setDesktopFileName(QStringLiteral("dolvane"));
   dolvane::Application app(QCoreApplication::applicationDirPath().toStdString());
   app.start();
   return QApplication::exec();
