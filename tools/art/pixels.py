@@ -24,17 +24,23 @@ COLOURS = {
     GREY: (128, 128, 128),
     PCYAN: (192, 255, 255),
 }
-# Colours of the control pictures only.
-BLUE, DBLUE, MGREY = "u", "n", "s"
-COLOURS.update({BLUE: (0, 0, 255), DBLUE: (0, 0, 128), MGREY: (160, 160, 160)})
+# Colours of the control pictures only; NONE is a transparent background.
+BLUE, DBLUE, MGREY, NONE = "u", "n", "s", " "
+COLOURS.update({BLUE: (0, 0, 255), DBLUE: (0, 0, 128), MGREY: (160, 160, 160), NONE: None})
 
 N = 32
+# The canvas the mask helpers clip to; the control pictures use other sizes.
+CANVAS = [N, N]
+
+
+def set_canvas(w, h):
+    CANVAS[0], CANVAS[1] = w, h
 
 
 # ---------------------------------------------------------------- masks
 
-def inside(x, y, w=N, h=N):
-    return 0 <= x < w and 0 <= y < h
+def inside(x, y, w=None, h=None):
+    return 0 <= x < (w or CANVAS[0]) and 0 <= y < (h or CANVAS[1])
 
 
 def rect(x0, y0, x1, y1):
@@ -77,8 +83,8 @@ def poly(pts):
     xs = [p[0] for p in pts]
     ys = [p[1] for p in pts]
     out = set()
-    for y in range(max(0, int(min(ys)) - 1), min(N, int(max(ys)) + 2)):
-        for x in range(max(0, int(min(xs)) - 1), min(N, int(max(xs)) + 2)):
+    for y in range(max(0, int(min(ys)) - 1), min(CANVAS[1], int(max(ys)) + 2)):
+        for x in range(max(0, int(min(xs)) - 1), min(CANVAS[0], int(max(xs)) + 2)):
             px, py = x + .5, y + .5
             c = False
             j = len(pts) - 1
@@ -99,8 +105,8 @@ def seg(x0, y0, x1, y1, r):
     out = set()
     dx, dy = x1 - x0, y1 - y0
     ll = dx * dx + dy * dy
-    for x in range(N):
-        for y in range(N):
+    for x in range(CANVAS[0]):
+        for y in range(CANVAS[1]):
             px, py = x + .5, y + .5
             t = 0 if ll == 0 else max(0, min(1, ((px - x0) * dx + (py - y0) * dy) / ll))
             qx, qy = x0 + t * dx - px, y0 + t * dy - py
@@ -116,8 +122,8 @@ def frame_shape(ox, oy, angle, fn, flip=False):
     ux, uy = math.cos(a), math.sin(a)
     vx, vy = math.sin(a), -math.cos(a)
     out = set()
-    for x in range(N):
-        for y in range(N):
+    for x in range(CANVAS[0]):
+        for y in range(CANVAS[1]):
             dx, dy = x + .5 - ox, y + .5 - oy
             u = dx * ux + dy * uy
             v = dx * vx + dy * vy
@@ -125,6 +131,15 @@ def frame_shape(ox, oy, angle, fn, flip=False):
                 u = -u
             if fn(u, v):
                 out.add((x, y))
+    return out
+
+
+def spans(y0, runs):
+    """Mask from inclusive column runs, one (x0, x1) per row from y0 down."""
+    out = set()
+    for j, run in enumerate(runs):
+        for a, b in ([run] if isinstance(run[0], int) else run):
+            out |= {(x, y0 + j) for x in range(a, b + 1) if inside(x, y0 + j)}
     return out
 
 
@@ -214,6 +229,25 @@ class Pic:
                     self.put(x0 + i, y0 + j, ch)
         return self
 
+    def drawmap(self, rows, x0, y0, fill=None, line=BLACK):
+        """Draws a character map: 'x' pixels take the fill colour and get an
+        outline where they border the outside of the map's shape; any other
+        colour character is drawn as it is and counts as part of the shape;
+        '.' and ' ' are outside."""
+        fill = fill or LGREY
+        shape = {}
+        for j, row in enumerate(rows):
+            for i, ch in enumerate(row):
+                if ch not in ". ":
+                    shape[(x0 + i, y0 + j)] = ch
+        edge = border(set(shape))
+        for (x, y), ch in shape.items():
+            if ch == "x":
+                self.put(x, y, line if (x, y) in edge and line is not None else fill)
+            else:
+                self.put(x, y, ch)
+        return self
+
     def mask(self):
         return {(x, y) for y in range(self.h) for x in range(self.w) if self.g[y][x] != WHITE}
 
@@ -243,11 +277,14 @@ class Pic:
 # ---------------------------------------------------------------- XPM
 
 def xpm_text(pic, name):
-    used = sorted({c for r in pic.g for c in r} | {WHITE}, key=lambda c: (c != WHITE, c))
+    used = sorted({c for r in pic.g for c in r}, key=lambda c: (c != WHITE, c))
     lines = ["/* XPM */", "static const char *%s[] = {" % name,
              '"%d %d %d 1",' % (pic.w, pic.h, len(used))]
     for c in used:
-        lines.append('"%s c #%02X%02X%02X",' % ((c,) + COLOURS[c]))
+        if COLOURS[c] is None:
+            lines.append('"%s c None",' % c)
+        else:
+            lines.append('"%s c #%02X%02X%02X",' % ((c,) + COLOURS[c]))
     rows = pic.rows()
     for i, r in enumerate(rows):
         lines.append('"%s"%s' % (r, "," if i + 1 < len(rows) else ""))
