@@ -39,6 +39,8 @@ std::optional<Picture> QtPictureFiles::decode(QByteArray bytes) {
   if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide)) return std::nullopt;
   QImage image;
   if (!reader.read(&image) || image.isNull()) return std::nullopt;
+  // Some headers give no size up front; the decoded image must keep the same bound.
+  if (image.width() > kMaxSide || image.height() > kMaxSide) return std::nullopt;
   return fromQImage(image);
 }
 
