@@ -7,7 +7,19 @@
 namespace dolvane {
 
 MainPainter::MainPainter(Services services, BuiltInLists builtIn)
-    : tools(canvas, palette, selection), parts(std::move(builtIn)), services_(std::move(services)) {}
+    : palette(services.colourDialog),
+      tools(canvas, palette, selection),
+      transform(canvas, palette, selection),
+      parts(std::move(builtIn)),
+      builder(canvas, palette, parts, catalogue),
+      randomBuild(canvas, parts, catalogue, builder, services.rnd),
+      partEditor(canvas, palette, parts, services.messages),
+      customSets(parts, services.cd1, services.messages, services.files),
+      strip(canvas, parts, services.cd1, services.files, services.messages),
+      sheet(strip, {services.cd1, services.sheetCd1, services.files, services.messages, services.windows}),
+      toning(canvas, parts, services.rnd),
+      imageFiles(canvas, services.cd1, services.files, services.messages),
+      services_(std::move(services)) {}
 
 void MainPainter::Form_Load() {
   readSettings(services_.settings, services_.programFolder, customSets.customSetPath, palette);
@@ -18,16 +30,16 @@ void MainPainter::Form_Load() {
   tools.Image1_Click(DrawTool);
   services_.windows.showMain();
   canvas.drawGrid(10, 10);
-  // [parts] loadDefaultSet
+  parts.loadDefaultSet(catalogue);
   // From here on a step that fails is skipped and start-up goes on.
-  // [parts] snapshotPartLists
+  parts.snapshotPartLists();
   selection.createStrips();
   selection.buttonRowTop = selection.picture18[0].top + 11;
   selection.placeSelectors(0, 31, 0, 31);
   sheet.sheetCol = 0;
   sheet.sheetRow = 0;
-  // [parts] fill the order boxes
-  // [toning] fill the percentage box
+  catalogue.fillOrderBoxes();
+  toning.fillCombo3();
 }
 
 void MainPainter::Form_QueryUnload() {

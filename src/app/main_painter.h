@@ -2,15 +2,23 @@
 
 #include <string>
 
+#include "app/image_files.h"
 #include "editor/canvas.h"
 #include "editor/palette.h"
 #include "editor/selection.h"
+#include "editor/toning.h"
 #include "editor/tools.h"
+#include "editor/transform.h"
+#include "parts/builder.h"
 #include "parts/builtin_set.h"
+#include "parts/catalogue.h"
 #include "parts/custom_sets.h"
+#include "parts/part_editor.h"
 #include "parts/part_slots.h"
+#include "parts/random_build.h"
 #include "platform/services.h"
 #include "sheet/sprite_sheet.h"
+#include "sheet/strip.h"
 
 namespace dolvane {
 
@@ -38,17 +46,17 @@ class MainPainter {
   void Form_QueryUnload();
 
   // Menus.
-  void mnuFileOpen_Click() {}
-  void mnuFileSave_Click() {}
-  void mnuFileSaveStrip_Click() {}
-  void mnuNewSpriteSheet_Click() {}
+  void mnuFileOpen_Click() { imageFiles.mnuFileOpen_Click(); }
+  void mnuFileSave_Click() { imageFiles.mnuFileSave_Click(); }
+  void mnuFileSaveStrip_Click() { strip.mnuFileSaveStrip_Click(); }
+  void mnuNewSpriteSheet_Click() { sheet.mnuNewSpriteSheet_Click(); }
   void mnuFileExit_Click() { services_.windows.closeMain(); }
   void mnuClear_Click() { canvas.clear(); }
   void mnuUndo_Click() { canvas.undo(); }
-  void mnuToolDefault_Click() {}
-  void mnuToolLoadSet_Click() {}
-  void mnuToolSaveSet_Click() {}
-  void mnuSpriteSheet_Click() {}
+  void mnuToolDefault_Click() { parts.loadDefaultSet(catalogue); }
+  void mnuToolLoadSet_Click() { customSets.mnuToolLoadSet_Click(); }
+  void mnuToolSaveSet_Click() { customSets.mnuToolSaveSet_Click(); }
+  void mnuSpriteSheet_Click() { sheet.mnuSpriteSheet_Click(); }
   void mnuTinyHelp_Click() { services_.windows.showModal(Window::Help); }
   void mnuAboutDolvane_Click() { services_.windows.showModal(Window::About); }
 
@@ -56,9 +64,17 @@ class MainPainter {
   Palette palette;
   Selection selection;
   Tools tools;
+  Transform transform;
   PartSlots parts;
+  Catalogue catalogue;
+  Builder builder;
+  RandomBuild randomBuild;
+  PartEditor partEditor;
   CustomSets customSets;
+  Strip strip;
   SpriteSheet sheet;
+  Toning toning;
+  ImageFiles imageFiles;
 
   Services& services() { return services_; }
 

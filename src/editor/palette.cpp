@@ -1,5 +1,7 @@
 #include "editor/palette.h"
 
+#include "editor/tones.h"
+
 namespace dolvane {
 
 namespace {
@@ -21,14 +23,36 @@ std::array<Surface, N> boxes(int w, int h, Colour c) {
   }(std::make_index_sequence<N>{});
 }
 
+template <std::size_t N>
+void framed(std::array<Surface, N>& boxes) {
+  for (Surface& box : boxes) box.setBorder(true);
+}
+
+class CancellingColourDialog : public ColourDialog {
+ public:
+  std::optional<Colour> showColor(Colour) override { return std::nullopt; }
+};
+
+ColourDialog& cancellingDialog() {
+  static CancellingColourDialog dialog;
+  return dialog;
+}
+
 }  // namespace
 
-Palette::Palette()
-    : picture3(boxes<kBoxes>(9, 9, kWhite)),
-      picture4(boxes<2>(33, 17, kBlack)),
-      picture10(boxes<5>(11, 17, kWindowBackground)) {
+Palette::Palette() : Palette(cancellingDialog()) {}
+
+Palette::Palette(ColourDialog& colourDialog)
+    : picture3(boxes<kBoxes>(kBoxSize, kBoxSize, kWhite)),
+      picture4(boxes<2>(kColourBoxWidth, kColourBoxHeight, kBlack)),
+      picture10(boxes<kTones>(kToneWidth, kToneHeight, kWindowBackground)),
+      colourDialog_(colourDialog) {
   for (int i = 0; i < kFirstCustom; ++i) picture3[i].setBackColor(kFixed[i]);
   picture4[1].setBackColor(kWhite);
+  // White boxes on the light window would vanish without a frame.
+  framed(picture3);
+  framed(picture4);
+  framed(picture10);
 }
 
 void Palette::setLeftColor(Colour c) {
@@ -39,6 +63,52 @@ void Palette::setLeftColor(Colour c) {
 void Palette::setRightColor(Colour c) {
   rightColor = c;
   picture4[1].setBackColor(c);
+}
+
+void Palette::showRgbFields(Colour c) {
+  text1[0] = std::to_string(redOf(c));
+  text1[1] = std::to_string(greenOf(c));
+  text1[2] = std::to_string(blueOf(c));
+}
+
+void Palette::fillToneStrip(Colour c) {
+  picture10[0].setBackColor(toneUp100(c));
+  picture10[1].setBackColor(toneUp50(c));
+  picture10[2].setBackColor(c);
+  picture10[3].setBackColor(toneDown50(c));
+  picture10[4].setBackColor(toneDown100(c));
+}
+
+void Palette::Picture3_MouseDown(int index, int button, int shift) {
+  if (index < 0 || index >= kBoxes) return;
+  Surface& box = picture3[static_cast<std::size_t>(index)];
+  if (shift == 1) {
+    if (index < kFirstCustom) return;
+    // The dialog starts on the left colour, not on the box's own.
+    if (auto chosen = colourDialog_.showColor(picture4[0].backColor())) box.setBackColor(*chosen);
+    return;
+  }
+  const Colour c = box.backColor();
+  if (button == 1)
+    setLeftColor(c);
+  else if (button == 2)
+    setRightColor(c);
+  else
+    return;
+  fillToneStrip(c);
+  showRgbFields(c);
+}
+
+void Palette::Picture10_MouseDown(int index, int button) {
+  if (index < 0 || index >= kTones) return;
+  const Colour c = picture10[static_cast<std::size_t>(index)].backColor();
+  if (button == 1)
+    setLeftColor(c);
+  else if (button == 2)
+    setRightColor(c);
+  else
+    return;
+  showRgbFields(c);
 }
 
 }  // namespace dolvane

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/services.h"
 #include "platform/surface.h"
 
 namespace dolvane {
@@ -14,23 +15,45 @@ class Palette {
  public:
   static constexpr int kBoxes = 64;
   static constexpr int kFirstCustom = 48;
+  static constexpr int kTones = 5;
   // What the tone boxes show before the first pick: the window background.
   static constexpr Colour kWindowBackground = 0xF0F0F0;
+  // Pixel sizes of the boxes; each has a one-pixel border around them.
+  static constexpr int kBoxSize = 8;
+  static constexpr int kColourBoxWidth = 35, kColourBoxHeight = 28;
+  static constexpr int kToneWidth = 9, kToneHeight = 15;
 
+  explicit Palette(ColourDialog& colourDialog);
+  // Without a dialog of its own every colour definition is cancelled; for palettes
+  // that only carry colours, as in a settings round trip.
   Palette();
 
   Colour leftColor = kBlack;
   Colour rightColor = kWhite;
 
-  std::array<Surface, kBoxes> picture3;  // palette
-  std::array<Surface, 2> picture4;       // left, right colour
-  std::array<Surface, 5> picture10;      // tone strip
+  std::array<Surface, kBoxes> picture3;   // palette
+  std::array<Surface, 2> picture4;        // left, right colour
+  std::array<Surface, kTones> picture10;  // tone strip
   std::array<std::string, 3> text1{"0", "0", "0"};
 
   Colour customColour(int i) const { return picture3[kFirstCustom + i].backColor(); }
   void setCustomColour(int i, Colour c) { picture3[kFirstCustom + i].setBackColor(c); }
   void setLeftColor(Colour c);
   void setRightColor(Colour c);
+
+  // Red, green and blue of the colour as decimal text.
+  void showRgbFields(Colour c);
+  // Lighter by 100 and 50, the colour, darker by 50 and 100, left to right.
+  void fillToneStrip(Colour c);
+
+  // Shift alone on a custom box defines its colour; any other press picks the
+  // box's colour for the button pressed.
+  void Picture3_MouseDown(int index, int button, int shift);
+  // Picks a tone; the strip stays, so more tones of the same colour can follow.
+  void Picture10_MouseDown(int index, int button);
+
+ private:
+  ColourDialog& colourDialog_;
 };
 
 }  // namespace dolvane

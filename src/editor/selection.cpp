@@ -1,34 +1,85 @@
 #include "editor/selection.h"
 
+#include <algorithm>
+
 namespace dolvane {
 
-Selection::Selection() {
-  picture17.emplace_back(10, 10, kWhite);
+namespace {
+
+template <std::size_t N>
+std::array<Surface, N> cells() {
+  return []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<Surface, N>{((void)I, Surface(10, 10, kWhite))...};
+  }(std::make_index_sequence<N>{});
+}
+
+void fillCell(Surface& cell, Colour c) { cell.fillBox(0, 0, 10, 10, c); }
+
+int bound(int i) { return std::clamp(i, 0, Selection::kStripCells - 1); }
+
+}  // namespace
+
+Selection::Selection() : picture17(cells<kStripCells>()), picture18(cells<kStripCells>()) {
+  for (int i = 1; i < kStripCells; ++i) picture17[i].visible = picture18[i].visible = false;
   picture17[0].left = 440;
   picture17[0].top = 200;
-  picture18.emplace_back(10, 10, kWhite);
   picture18[0].left = 120;
   picture18[0].top = 520;
 }
 
 void Selection::createStrips() {
+  // Each new cell is a fresh copy of cell 0: its colours and size, not its drawings.
+  const auto load = [](const Surface& first, Surface& cell) {
+    cell.clearPicture();
+    cell.setBackColor(first.backColor());
+    cell.setBorder(first.border());
+    cell.left = first.left;
+    cell.top = first.top;
+  };
   for (int i = 1; i < kStripCells; ++i) {
-    Surface v = picture17[0];
+    Surface& v = picture17[i];
+    load(picture17[0], v);
     v.top = picture17[0].top + i * picture17[0].height();
     v.visible = true;
-    picture17.push_back(v);
-    Surface h = picture18[0];
+    Surface& h = picture18[i];
+    load(picture18[0], h);
     h.left = picture18[0].left + i * picture18[0].width();
     h.visible = true;
-    picture18.push_back(h);
   }
 }
 
 void Selection::placeSelectors(int top, int bottom, int left, int right) {
-  selTop = top;
-  selBottom = bottom;
-  selLeft = left;
-  selRight = right;
+  selTop = bound(top);
+  selBottom = bound(bottom);
+  selLeft = bound(left);
+  selRight = bound(right);
+  // The old markers are found by their colour, not remembered.
+  for (int i = 0; i < kStripCells; ++i)
+    for (Surface* cell : {&picture17[i], &picture18[i]}) {
+      if (cell->point(5, 5) == kFirstMarker) fillCell(*cell, kNoMarker);
+      if (cell->point(5, 5) == kLastMarker) fillCell(*cell, kNoMarker);
+    }
+  // Red after blue: a one-row (one-column) selection shows red.
+  fillCell(picture17[selTop], kFirstMarker);
+  fillCell(picture17[selBottom], kLastMarker);
+  fillCell(picture18[selLeft], kFirstMarker);
+  fillCell(picture18[selRight], kLastMarker);
+}
+
+void Selection::Picture17_MouseUp(int index, int button) {
+  if (index < 0 || index >= kStripCells) return;
+  if (button == 1)
+    placeSelectors(index, selBottom, selLeft, selRight);
+  else if (button == 2)
+    placeSelectors(selTop, index, selLeft, selRight);
+}
+
+void Selection::Picture18_MouseUp(int index, int button) {
+  if (index < 0 || index >= kStripCells) return;
+  if (button == 1)
+    placeSelectors(selTop, selBottom, index, selRight);
+  else if (button == 2)
+    placeSelectors(selTop, selBottom, selLeft, index);
 }
 
 }  // namespace dolvane

@@ -1,16 +1,20 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "platform/surface.h"
 
 namespace dolvane {
 
 // The selection of the working image and its two marker strips beside and
-// below the editor view.
+// below the editor view: blue marks the top (left) bound, red the bottom
+// (right) one.
 class Selection {
  public:
   static constexpr int kStripCells = 32;
+  static constexpr Colour kNoMarker = kWhite;
+  static constexpr Colour kFirstMarker = kBlue;
+  static constexpr Colour kLastMarker = kRed;
 
   Selection();
 
@@ -19,15 +23,23 @@ class Selection {
   int selLeft = 0;
   int selRight = 31;
 
-  // Element 0 exists from the start; start-up adds 1 ... 31.
-  std::vector<Surface> picture17;  // right of the view, one per row
-  std::vector<Surface> picture18;  // below the view, one per column
+  // Only element 0 is shown from the start; start-up places and shows 1 ... 31.
+  // The cells never move in memory, so views may hold on to them.
+  std::array<Surface, kStripCells> picture17;  // right of the view, one per row
+  std::array<Surface, kStripCells> picture18;  // below the view, one per column
 
   // Top edge of "Rotate Selection 90", "Reset Selectors" and "Clear", set at start-up.
   int buttonRowTop = 320;
 
   void createStrips();
+  // The one way to change the selection; bounds are held to 0 ... 31.
   void placeSelectors(int top, int bottom, int left, int right);
+
+  // Releases on the strips: left sets the first bound, right the last.
+  void Picture17_MouseUp(int index, int button);
+  void Picture18_MouseUp(int index, int button);
+  // "Reset Selectors": the whole image.
+  void Command10_Click() { placeSelectors(0, kStripCells - 1, 0, kStripCells - 1); }
 };
 
 }  // namespace dolvane

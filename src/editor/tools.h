@@ -11,6 +11,11 @@ namespace dolvane {
 
 enum ToolMode : std::int16_t { DrawTool = 0, EyeDropperTool = 1, FillTool = 2, LineTool = 3 };
 
+// The cell that holds a view position: rounded down, so -3 lies in cell -1.
+// Positions far outside the view (a drag beyond the window) are held to a range
+// where the arithmetic stays exact; they are clipped when painted anyway.
+int cellOf(double position, int cellSize = 10);
+
 // The tool palette and the mouse handling of the editor view.
 class Tools {
  public:
@@ -26,12 +31,27 @@ class Tools {
   std::string label1Caption = "Draw Tool";
 
   static const char* caption(int tool);
+  static const char* toolTip(int tool);
   void Image1_Click(int index);
+
+  // Buttons 1 left, 2 right, 4 middle (a move gets the sum of those held);
+  // shift 1 Shift, 2 Ctrl, 4 Alt, always compared as a whole.
+  void Picture1_MouseDown(int button, int shift, float x, float y);
+  void Picture1_MouseMove(int button, int shift, float x, float y);
+  void Picture1_MouseUp(int button, int shift, float x, float y);
+
+  // The 4-connected region of cells of oldColour around view position (x, y)
+  // becomes newColour; oldColour must differ from newColour.
+  void floodFill(Colour oldColour, Colour newColour, float x, float y);
+  // The cells from the cell of (x1, y1) to the cell of (x2, y2), in view positions.
+  void drawLineCells(float x1, float y1, float x2, float y2, Colour colour);
 
  private:
   Canvas& canvas_;
   Palette& palette_;
   Selection& selection_;
+  // Set by a press that started a line; only such a gesture's release draws one.
+  bool lineStarted_ = false;
 };
 
 }  // namespace dolvane

@@ -2,13 +2,44 @@
 
 #include <string>
 
+#include "parts/part_slots.h"
+#include "platform/services.h"
+
 namespace dolvane {
 
-// Parts > Load / Save Custom Set: the part slots as a folder of bitmaps.
+// Parts > Load / Save Custom Set: the part slots as a folder of bitmaps,
+// bmp12.bmp ... bmp251.bmp, one per slot.
 class CustomSets {
  public:
+  static constexpr int kFiles = PartSlots::kSlots - PartSlots::kResults;
+
+  CustomSets(PartSlots& parts, FileDialog& cd1, MessageBoxes& messages, PictureFiles& files)
+      : parts_(parts), cd1_(cd1), messages_(messages), files_(files) {}
+
   // The folder of the set, always ending in "/".
   std::string customSetPath;
+
+  // Any file chosen picks its folder; cancel changes nothing.
+  void mnuToolLoadSet_Click();
+  void mnuToolSaveSet_Click();
+
+  // Each range takes its files in slot order up to the first one that cannot
+  // be read; a range without its first file keeps its slots as they are.
+  void loadCustomSet();
+  // Writes what every part slot shows. Says "set saved" only when all files
+  // were written, otherwise how many could not be and where.
+  void saveCustomSet();
+
+  static std::string fileName(int slot) { return "bmp" + std::to_string(slot) + ".bmp"; }
+
+ private:
+  // The folder of a chosen file; false when nothing was chosen.
+  bool chooseFolder(const std::optional<std::string>& chosen);
+
+  PartSlots& parts_;
+  FileDialog& cd1_;
+  MessageBoxes& messages_;
+  PictureFiles& files_;
 };
 
 }  // namespace dolvane

@@ -1,5 +1,6 @@
 #include "parts/part_slots.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace dolvane {
@@ -11,6 +12,26 @@ PartSlots::PartSlots(BuiltInLists builtIn) : builtIn_(std::move(builtIn)) {
     picture11.back().setBorder(i >= kResults);
     picture11.back().visible = i < 3 || i >= kResults;
   }
+}
+
+void PartSlots::loadDefaultSet(Catalogue& choices) {
+  for (int n = 1; n <= kPartLists; ++n) {
+    const auto& list = builtIn_[static_cast<std::size_t>(n - 1)];
+    const int count = std::min(static_cast<int>(list.size()), kVariants);
+    for (int i = 0; i < count; ++i) slot(firstSlotOf(n) + i).setPicture(list[static_cast<std::size_t>(i)]);
+  }
+  choices.resetChoices();
+}
+
+void PartSlots::snapshotPartLists() {
+  for (int n = 1; n <= kPartLists; ++n)
+    for (int s = firstSlotOf(n); s < firstSlotOf(n) + kVariants; ++s)
+      ilss[static_cast<std::size_t>(n - 1)].add(s - firstSlotOf(n) + 1, slot(s).picture());
+}
+
+void PartSlots::refreshPartLists() {
+  for (auto& list : ilss) list.clear();
+  snapshotPartLists();
 }
 
 }  // namespace dolvane

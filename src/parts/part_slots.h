@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "parts/builtin_set.h"
+#include "parts/catalogue.h"
 #include "platform/image_list.h"
 #include "platform/surface.h"
 
@@ -22,6 +23,20 @@ class PartSlots {
   std::array<ImageList, kPartLists> ilss;  // ilss[n - 1] is ILss n
 
   const BuiltInLists& builtIn() const { return builtIn_; }
+
+  // ILss n covers the slots 12 n ... 12 n + 11.
+  static constexpr int firstSlotOf(int n) { return kVariants * n; }
+  ImageList& listOfSlot(int slot) { return ilss[static_cast<std::size_t>(slot / kVariants - 1)]; }
+  Surface& slot(int i) { return picture11[static_cast<std::size_t>(i)]; }
+
+  // The built-in pictures into the part slots (as many as each list holds)
+  // and every choice back to variant 0.
+  void loadDefaultSet(Catalogue& choices);
+  // The slots' pictures appended to the current-set lists; a list ends at
+  // the first slot of its range without a picture.
+  void snapshotPartLists();
+  // The same copy into emptied lists.
+  void refreshPartLists();
 
  private:
   BuiltInLists builtIn_;

@@ -34,8 +34,9 @@ bool bmpLooksComplete(const std::uint8_t* data, std::size_t size) {
   if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) return true;
   if (width <= 0 || height == 0 || bits == 0 || bits > 32) return true;  // the reader refuses these itself
   const std::int64_t stride = ((width * bits + 31) / 32) * 4;
-  const std::int64_t need = static_cast<std::int64_t>(offset) + stride * std::llabs(height);
-  return static_cast<std::int64_t>(size) >= need;
+  // Row count times stride can pass 2^63; compare by division instead.
+  const std::int64_t available = static_cast<std::int64_t>(size) - static_cast<std::int64_t>(offset);
+  return available >= 0 && available / stride >= std::llabs(height);
 }
 
 }  // namespace dolvane

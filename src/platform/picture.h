@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/colour.h"
@@ -24,6 +25,11 @@ class Picture {
     if (contains(x, y)) pixels_[index(x, y)] = c;
   }
   void fill(Colour c);
+  // Unchecked: xa ... xb of row y, all inside.
+  void fillRow(int y, int xa, int xb, Colour c) {
+    std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(index(xa, y)),
+              pixels_.begin() + static_cast<std::ptrdiff_t>(index(xb, y)) + 1, c);
+  }
 
   // Unchecked access for loops that stay inside.
   Colour at(int x, int y) const { return pixels_[index(x, y)]; }

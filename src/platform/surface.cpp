@@ -8,8 +8,12 @@ namespace dolvane {
 Surface::Surface(int width, int height, Colour back) : image_(width, height, back), back_(back) {}
 
 void Surface::repaint() {
-  image_.fill(back_);
-  if (picture_) paintPicture(*picture_, 0, 0, 0, 0, picture_->width(), picture_->height());
+  if (picture_ && picture_->width() == width() && picture_->height() == height()) {
+    image_ = *picture_;  // covers every pixel: nothing of the back colour shows
+  } else {
+    image_.fill(back_);
+    if (picture_) paintPicture(*picture_, 0, 0, 0, 0, picture_->width(), picture_->height());
+  }
   touched();
 }
 
@@ -40,6 +44,10 @@ void Surface::pset(int x, int y, Colour c) {
 }
 
 void Surface::line(int x1, int y1, int x2, int y2, Colour c) {
+  if (x1 == x2 || y1 == y2) {
+    fillBox(x1, y1, x2, y2, c);
+    return;
+  }
   // Bresenham over all octants; clipping is the picture's write rule.
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
@@ -67,16 +75,20 @@ void Surface::fillBox(int x1, int y1, int x2, int y2, Colour c) {
   const int xb = std::min(std::max(x1, x2), width() - 1);
   const int ya = std::max(std::min(y1, y2), 0);
   const int yb = std::min(std::max(y1, y2), height() - 1);
-  for (int y = ya; y <= yb; ++y)
-    for (int x = xa; x <= xb; ++x) image_.setPixel(x, y, c);
+  if (xa <= xb)
+    for (int y = ya; y <= yb; ++y) image_.fillRow(y, xa, xb, c);
   touched();
 }
 
 void Surface::paintPicture(const Picture& src, int dx, int dy, int sx, int sy, int w, int h) {
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const Colour c = src.pixel(sx + x, sy + y);
-      if (c != kNoColour) image_.setPixel(dx + x, dy + y, c);
+  // Clip the rectangle against both pictures, then copy row by row.
+  const int x0 = std::max({0, -sx, -dx});
+  const int y0 = std::max({0, -sy, -dy});
+  const int x1 = std::min({w, src.width() - sx, width() - dx});
+  const int y1 = std::min({h, src.height() - sy, height() - dy});
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      image_.setPixel(dx + x, dy + y, src.at(sx + x, sy + y));
     }
   touched();
 }

@@ -5,7 +5,10 @@
 #include <QFont>
 #include <QIcon>
 
+#include "ui/about_window.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/sprite_sheet_window.h"
 
 namespace dolvane {
 
@@ -24,11 +27,51 @@ void QtWindowHost::showMain() {
 
 void QtWindowHost::closeMain() { main_->close(); }
 
-void QtWindowHost::showModal(Window) {}
+namespace {
+void centreOn(QWidget* window, const QWidget* owner) {
+  window->move(owner->frameGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+}
 
-void QtWindowHost::hide(Window) {}
+// Help and About start afresh each time and are gone once closed.
+void runFresh(QPointer<QDialog>& slot, QDialog* dialog, const QWidget* owner) {
+  slot = dialog;
+  centreOn(dialog, owner);
+  dialog->exec();
+  delete dialog;
+}
+}  // namespace
+
+void QtWindowHost::showModal(Window w) {
+  switch (w) {
+    case Window::SpriteSheet:
+      if (!sheet_) {
+        sheet_ = new SpriteSheetWindow(*main_);
+        main_->addSync([sheet = sheet_] {
+          if (sheet) sheet->refresh();
+        });
+      }
+      if (sheet_->isVisible()) return;
+      centreOn(sheet_, main_);
+      main_->refresh();
+      sheet_->exec();
+      break;
+    case Window::Help:
+      runFresh(help_, new HelpWindow(main_), main_);
+      break;
+    case Window::About:
+      runFresh(about_, new AboutWindow(main_), main_);
+      break;
+  }
+}
+
+void QtWindowHost::hide(Window w) {
+  QDialog* dialog = w == Window::SpriteSheet ? sheet_.data() : w == Window::Help ? help_.data() : about_.data();
+  if (dialog) dialog->hide();
+}
 
 void QtWindowHost::unloadAll() {
+  // The sheet window stays loaded while hidden; it must go too, or the program would not end.
+  if (sheet_) sheet_->close();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != main_) w->close();
   QApplication::quit();

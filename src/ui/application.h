@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDialog>
+#include <QPointer>
 #include <memory>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "platform/qt/qt_picture_files.h"
 #include "platform/qt/qt_services.h"
 #include "platform/rnd.h"
+#include "ui/sprite_sheet_window.h"
 
 class QWidget;
 
@@ -26,6 +29,10 @@ class QtWindowHost : public WindowHost {
 
  private:
   MainWindow*& main_;
+  // Created on first use and kept, hidden, between showings.
+  QPointer<SpriteSheetWindow> sheet_;
+  QPointer<QDialog> help_;
+  QPointer<QDialog> about_;
 };
 
 // The whole program: the Qt services, the model and its main window.

@@ -1,7 +1,14 @@
 // The pixel editor on the main window: the view, the working image, the tool
 // palette, the colour boxes, the selector strips and the buttons around them.
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
+#include <array>
+#include <functional>
 
 #include "ui/main_window.h"
 
@@ -9,20 +16,177 @@ namespace dolvane {
 
 namespace {
 
-void buildCanvas(MainWindow& w) {
-  Canvas& canvas = w.model().canvas;
-  w.addSurface(canvas.picture1, 120, 200);
-  w.addSurface(canvas.picture5, 456, 448);
-  w.addButton({496, 448, 33, 33}, QStringLiteral("undo"), QStringLiteral("Undo Last Action"),
-              [&canvas] { canvas.Command18_Click(); });
+int buttonCode(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 4;
+    default:
+      return 0;
+  }
 }
 
-void buildSelectionButtons(MainWindow& w) {
+// A picture that is only clicked, like a tool picture or an arrow: it reports
+// the released button, and whether the pointer was still over it.
+class PictureButton : public QLabel {
+ public:
+  PictureButton(QWidget* parent, const QRect& place, const QString& icon, const QString& toolTip) : QLabel(parent) {
+    setGeometry(place);
+    setToolTip(toolTip);
+    setAlignment(Qt::AlignCenter);
+    // An icon not drawn yet leaves the place empty; the picture still takes clicks.
+    const QPixmap pixmap(icon);
+    if (!pixmap.isNull()) setPixmap(pixmap);
+  }
+
+  std::function<void(int button, bool inside)> onRelease;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (onRelease) onRelease(buttonCode(event->button()), rect().contains(event->position().toPoint()));
+  }
+};
+
+QString iconPath(const char* name) { return QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name)); }
+
+constexpr std::array<const char*, 4> kToolIcons = {"tool-pen", "tool-eyedropper", "tool-bucket", "tool-line"};
+
+void buildCanvas(MainWindow& w) {
   MainPainter& m = w.model();
+  SurfaceView* view = w.addSurface(m.canvas.picture1, 120, 200);
+  // Qt keeps sending moves and the release to the view while a button is held,
+  // also outside it, so a stroke may leave the view and come back.
+  view->onPress = [&w, &m](const MouseEvent& e) {
+    w.run([&] { m.tools.Picture1_MouseDown(e.button, e.shift, e.x, e.y); });
+  };
+  view->onMove = [&w, &m](const MouseEvent& e) {
+    w.run([&] { m.tools.Picture1_MouseMove(e.button, e.shift, e.x, e.y); });
+  };
+  view->onRelease = [&w, &m](const MouseEvent& e) {
+    w.run([&] { m.tools.Picture1_MouseUp(e.button, e.shift, e.x, e.y); });
+  };
+  w.addSurface(m.canvas.picture5, 456, 448);
+  w.addButton({496, 448, 33, 33}, QStringLiteral("undo"), QStringLiteral("Undo Last Action"),
+              [&m] { m.canvas.Command18_Click(); });
+}
+
+void buildToolPalette(MainWindow& w) {
+  MainPainter& m = w.model();
+  auto* panel = new QFrame(w.client());
+  panel->setObjectName(QStringLiteral("Picture7"));
+  panel->setGeometry(56, 208, 57, 313);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(1);
+  // The four pictures fill the top of the panel; the percentage box goes below them.
+  for (int i = 0; i < 4; ++i) {
+    auto* tool = new PictureButton(panel, {4, 2 + 41 * i, 49, 41}, iconPath(kToolIcons[i]),
+                                   QString::fromLatin1(Tools::toolTip(i)));
+    tool->setObjectName(QStringLiteral("Image1(%1)").arg(i));
+    tool->onRelease = [&w, &m, i](int button, bool inside) {
+      if (button == 1 && inside) w.run([&m, i] { m.tools.Image1_Click(i); });
+    };
+  }
+
+  auto* chosen = new QLabel(w.client());
+  chosen->setObjectName(QStringLiteral("Image2"));
+  chosen->setGeometry(64, 152, 49, 41);
+  chosen->setAlignment(Qt::AlignCenter);
+  std::array<QPixmap, 4> pictures;
+  for (int i = 0; i < 4; ++i) pictures[static_cast<std::size_t>(i)] = QPixmap(iconPath(kToolIcons[i]));
+  QLabel* caption = w.addLabel({64, 128, 105, 17}, QString());
+  caption->setObjectName(QStringLiteral("Label1"));
+  w.addSync([&m, chosen, caption, pictures, shown = -1]() mutable {
+    const int tool = m.tools.image2Tool;
+    if (tool != shown) {
+      shown = tool;
+      const bool drawn = tool >= 0 && tool < 4 && !pictures[static_cast<std::size_t>(tool)].isNull();
+      if (drawn)
+        chosen->setPixmap(pictures[static_cast<std::size_t>(tool)]);
+      else
+        chosen->clear();
+    }
+    const QString text = QString::fromStdString(m.tools.label1Caption);
+    if (caption->text() != text) caption->setText(text);
+  });
+}
+
+void buildColourBoxes(MainWindow& w) {
+  MainPainter& m = w.model();
+  Palette& palette = m.palette;
+
+  auto* box = new QWidget(w.client());
+  box->setObjectName(QStringLiteral("Picture2"));
+  box->setGeometry(456, 232, 81, 209);
+  // 8 x 8 boxes on a ten-pixel pitch; a small gap sets the custom rows apart.
+  for (int i = 0; i < Palette::kBoxes; ++i) {
+    const int row = i / 8;
+    const int gap = row >= 6 ? 5 : 0;
+    SurfaceView* v =
+        w.addSurface(palette.picture3[static_cast<std::size_t>(i)], 1 + 10 * (i % 8), 1 + 10 * row + gap, box);
+    if (i == Palette::kFirstCustom) v->setToolTip(QStringLiteral("SHIFT + Click = Select Color"));
+    v->onPress = [&w, &palette, i](const MouseEvent& e) {
+      w.run([&] { palette.Picture3_MouseDown(i, e.button, e.shift); });
+    };
+  }
+  for (int i = 0; i < 2; ++i) w.addSurface(palette.picture4[static_cast<std::size_t>(i)], 3 + 40 * i, 96, box);
+
+  QGroupBox* tones = w.addFrame({456, 152, 57, 41}, QStringLiteral("5 tone"));
+  tones->setObjectName(QStringLiteral("Frame3"));
+  for (int i = 0; i < Palette::kTones; ++i) {
+    SurfaceView* v = w.addSurface(palette.picture10[static_cast<std::size_t>(i)], 2 + 11 * i, 22, tones);
+    v->onPress = [&w, &palette, i](const MouseEvent& e) { w.run([&] { palette.Picture10_MouseDown(i, e.button); }); };
+  }
+
+  static const char* const kChannels[] = {"r", "g", "b"};
+  std::array<QLineEdit*, 3> fields{};
+  for (int i = 0; i < 3; ++i) {
+    QLabel* label = w.addLabel({456 + 24 * i, 192, 25, 16}, QString::fromLatin1(kChannels[i]));
+    label->setObjectName(QStringLiteral("Label2(%1)").arg(i));
+    auto* field = new QLineEdit(w.client());
+    field->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+    field->setGeometry(456 + 24 * i, 208, 25, 19);
+    field->setReadOnly(true);
+    field->setTextMargins(0, 0, 0, 0);
+    fields[static_cast<std::size_t>(i)] = field;
+  }
+  w.addSync([&palette, fields] {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const QString text = QString::fromStdString(palette.text1[i]);
+      if (fields[i]->text() != text) fields[i]->setText(text);
+    }
+  });
+}
+
+void buildSelection(MainWindow& w) {
+  MainPainter& m = w.model();
+  Selection& selection = m.selection;
+  // All 32 cells of each strip have a view from the start; start-up places and shows them.
+  for (int i = 0; i < Selection::kStripCells; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    SurfaceView* vertical =
+        w.addSurface(selection.picture17[k], selection.picture17[k].left, selection.picture17[k].top);
+    vertical->followPlace = true;
+    vertical->setVisible(selection.picture17[k].visible);
+    vertical->onRelease = [&w, &selection, i](const MouseEvent& e) {
+      w.run([&] { selection.Picture17_MouseUp(i, e.button); });
+    };
+    SurfaceView* horizontal =
+        w.addSurface(selection.picture18[k], selection.picture18[k].left, selection.picture18[k].top);
+    horizontal->followPlace = true;
+    horizontal->setVisible(selection.picture18[k].visible);
+    horizontal->onRelease = [&w, &selection, i](const MouseEvent& e) {
+      w.run([&] { selection.Picture18_MouseUp(i, e.button); });
+    };
+  }
+
   auto* rotate = w.addButton({320, 320, 113, 17}, QStringLiteral("Rotate Selection 90"),
-                             QStringLiteral("Rotate Selection 90 Degrees"), nullptr);
+                             QStringLiteral("Rotate Selection 90 Degrees"), [&m] { m.transform.Command7_Click(); });
   auto* reset = w.addButton({136, 320, 129, 17}, QStringLiteral("Reset Selectors"),
-                            QStringLiteral("ReSet Blue and Red Selectors"), nullptr);
+                            QStringLiteral("ReSet Blue and Red Selectors"), [&m] { m.selection.Command10_Click(); });
   auto* clear = w.addButton({456, 320, 73, 17}, QStringLiteral("Clear"), QStringLiteral("Clear The Editor"),
                             [&m] { m.canvas.Command11_Click(); });
   // Start-up moves the three buttons under the horizontal selector strip.
@@ -31,18 +195,40 @@ void buildSelectionButtons(MainWindow& w) {
   });
 }
 
-void buildToolLabel(MainWindow& w) {
-  Tools& tools = w.model().tools;
-  QLabel* label = w.addLabel({64, 128, 105, 17}, QString());
-  w.addSync([&tools, label] { label->setText(QString::fromStdString(tools.label1Caption)); });
+void buildMoveAndMirror(MainWindow& w) {
+  MainPainter& m = w.model();
+  static const char* const kArrows[] = {"arrow-left", "arrow-up", "arrow-down", "arrow-right"};
+  static const int kLefts[] = {344, 416, 368, 392};
+  for (int i = 0; i < 4; ++i) {
+    auto* arrow = new PictureButton(w.client(), {kLefts[i], 168, 25, 25}, iconPath(kArrows[i]),
+                                    QString::fromLatin1(Transform::arrowToolTip(i)));
+    arrow->setObjectName(QStringLiteral("Picture21(%1)").arg(i));
+    arrow->onRelease = [&w, &m, i](int button, bool) {
+      w.run([&m, i, button] { m.transform.Picture21_MouseUp(i, button); });
+    };
+  }
+  auto* horizontal = new PictureButton(w.client(), {456, 488, 32, 32}, iconPath("mirror-horizontal"),
+                                       QStringLiteral("Mirror Horizontal Tool"));
+  horizontal->setObjectName(QStringLiteral("Picture13"));
+  horizontal->onRelease = [&w, &m](int button, bool inside) {
+    if (button == 1 && inside) w.run([&m] { m.transform.Picture13_Click(); });
+  };
+  auto* vertical = new PictureButton(w.client(), {160, 160, 32, 32}, iconPath("mirror-vertical"),
+                                     QStringLiteral("Mirror Vertical Tool"));
+  vertical->setObjectName(QStringLiteral("Picture20"));
+  vertical->onRelease = [&w, &m](int button, bool inside) {
+    if (button == 1 && inside) w.run([&m] { m.transform.Picture20_Click(); });
+  };
 }
 
 }  // namespace
 
 void buildEditorControls(MainWindow& w) {
   buildCanvas(w);
-  buildSelectionButtons(w);
-  buildToolLabel(w);
+  buildToolPalette(w);
+  buildColourBoxes(w);
+  buildSelection(w);
+  buildMoveAndMirror(w);
 }
 
 }  // namespace dolvane

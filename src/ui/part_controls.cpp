@@ -1,8 +1,198 @@
 // The character builder on the main window: the ten category panels, the
 // results, and the build buttons.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
 #include "ui/main_window.h"
 
 namespace dolvane {
+
+namespace {
+
+// Where one variant's controls sit inside its panel.
+struct VariantPlace {
+  QPoint radio, front, side;
+};
+
+enum class Shape { Tall, Wide, Weapons };
+
+struct PanelPlace {
+  PartCategory category;
+  QRect frame;
+  Shape shape;
+};
+
+constexpr PanelPlace kPanels[kCategories] = {
+    {PartCategory::head, {544, 16, 145, 257}, Shape::Tall},
+    {PartCategory::face, {704, 16, 145, 257}, Shape::Tall},
+    {PartCategory::arms, {864, 16, 145, 257}, Shape::Tall},
+    {PartCategory::feet, {544, 280, 145, 257}, Shape::Tall},
+    {PartCategory::torso, {704, 280, 145, 257}, Shape::Tall},
+    {PartCategory::legs, {864, 280, 145, 257}, Shape::Tall},
+    {PartCategory::hair, {48, 552, 305, 145}, Shape::Wide},
+    {PartCategory::helmets, {688, 552, 305, 145}, Shape::Wide},
+    {PartCategory::shields, {368, 552, 305, 145}, Shape::Wide},
+    {PartCategory::weapons, {112, 16, 401, 105}, Shape::Weapons},
+};
+
+VariantPlace placeOf(PartCategory c, Shape shape, int v) {
+  switch (shape) {
+    case Shape::Tall: {
+      const int r = v % 6;
+      const int top = 16 + 40 * r;
+      if (v < 6) return {{64, 16 + 40 * r}, {32, top}, {0, top}};
+      return {{64, 32 + 40 * r}, {80, top}, {112, top}};
+    }
+    case Shape::Wide: {
+      if (v < 9) return {{16 + 32 * v, 16}, {8 + 32 * v, 32}, {8 + 32 * v, 64}};
+      static constexpr int kRadioLeft[3] = {24, 120, 216};
+      static constexpr int kHelmetRadioLeft[3] = {16, 112, 216};
+      const int left = (c == PartCategory::helmets ? kHelmetRadioLeft : kRadioLeft)[v - 9];
+      return {{left, 104}, {left + 16, 104}, {left + 48, 104}};
+    }
+    case Shape::Weapons:
+      return {{v == 11 ? 360 : 16 + 32 * v, 16}, {8 + 32 * v, 32}, {8 + 32 * v, 64}};
+  }
+  return {};
+}
+
+QFont smallFont() {
+  QFont font;
+  font.setPixelSize(7);
+  return font;
+}
+
+// An editable order box; it follows the model's entries, selection and typed text.
+QComboBox* addOrderBox(MainWindow& w, QWidget* panel, const QRect& place, ComboBox& model) {
+  auto* combo = new QComboBox(panel);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setFont(smallFont());
+  combo->lineEdit()->setFont(smallFont());
+  combo->setGeometry(place);
+  QObject::connect(combo, &QComboBox::activated, &w,
+                   [&w, &model](int index) { w.run([&model, index] { model.select(index); }); });
+  QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, &w, [&w, &model](const QString& text) {
+    w.run([&model, typed = text.toStdString()] { model.type(typed); });
+  });
+  w.addSync([&model, combo] {
+    const QSignalBlocker block(combo);
+    if (combo->count() != static_cast<int>(model.items.size())) {
+      combo->clear();
+      for (const auto& item : model.items) combo->addItem(QString::fromStdString(item));
+    }
+    if (model.listIndex >= 0 && combo->currentIndex() != model.listIndex) combo->setCurrentIndex(model.listIndex);
+    const QString text = QString::fromStdString(model.text);
+    if (combo->currentText() != text) combo->setEditText(text);
+  });
+  return combo;
+}
+
+void addSlot(MainWindow& w, int index, QPoint at, QWidget* parent) {
+  MainPainter& m = w.model();
+  SurfaceView* view = w.addSurface(m.parts.slot(index), at.x(), at.y(), parent);
+  view->setObjectName(QStringLiteral("Picture11_%1").arg(index));
+  view->onRelease = [&w, &m, index](const MouseEvent& e) {
+    w.run([&m, index, button = e.button] { m.partEditor.Picture11_MouseUp(index, button); });
+  };
+}
+
+void buildPanel(MainWindow& w, const PanelPlace& panel) {
+  MainPainter& m = w.model();
+  const CategoryRow& row = rowOf(panel.category);
+  QGroupBox* frame =
+      w.addFrame(panel.frame, QString::fromUtf8(row.caption), QStringLiteral("Click a Radio Button to Select a Part"));
+  frame->setObjectName(QStringLiteral("Frame_%1").arg(QString::fromUtf8(row.caption).section(' ', 0, 0)));
+  auto* group = new QButtonGroup(frame);
+  const bool shortRadios = panel.category == PartCategory::head || panel.category == PartCategory::hair;
+  for (int v = 0; v < kVariants; ++v) {
+    const VariantPlace at = placeOf(panel.category, panel.shape, v);
+    addSlot(w, row.frontBase + v, at.front, frame);
+    addSlot(w, row.sideBase + v, at.side, frame);
+    auto* radio = new QRadioButton(frame);
+    radio->setObjectName(QStringLiteral("Option%1_%2").arg(indexOf(panel.category) + 1).arg(v));
+    radio->setGeometry(at.radio.x(), at.radio.y(), 17, shortRadios ? 13 : 17);
+    group->addButton(radio, v);
+    const PartCategory c = panel.category;
+    QObject::connect(radio, &QRadioButton::clicked, &w,
+                     [&w, &m, c, v] { w.run([&m, c, v] { m.catalogue.optionClick(c, v); }); });
+  }
+  w.addSync([&m, group, c = panel.category] {
+    QAbstractButton* on = group->button(m.catalogue.optionOn[static_cast<std::size_t>(indexOf(c))]);
+    if (on && !on->isChecked()) {
+      const QSignalBlocker block(group);
+      on->setChecked(true);
+    }
+  });
+
+  const auto k = static_cast<std::size_t>(row.orderBox);
+  QPoint boxes[2];
+  switch (panel.shape) {
+    case Shape::Tall:
+      boxes[0] = {80, 0}, boxes[1] = {112, 0};
+      break;
+    case Shape::Wide:
+      boxes[0] = {232, 0}, boxes[1] = {264, 0};
+      break;
+    case Shape::Weapons:
+      boxes[0] = {328, 0}, boxes[1] = {360, 0};
+      break;
+  }
+  addOrderBox(w, frame, {boxes[0], QSize(33, 16)}, m.catalogue.combo1[k])
+      ->setObjectName(QStringLiteral("Combo1_%1").arg(row.orderBox));
+  addOrderBox(w, frame, {boxes[1], QSize(34, 16)}, m.catalogue.combo2[k])
+      ->setObjectName(QStringLiteral("Combo2_%1").arg(row.orderBox));
+}
+
+void buildResults(MainWindow& w) {
+  QGroupBox* frame = w.addFrame({208, 136, 129, 57}, QStringLiteral("Results"), QStringLiteral("Right-Click to Edit"));
+  frame->setObjectName(QStringLiteral("Frame4"));
+  // Results 3 ... 11 exist in the model but are never shown.
+  for (int i = 0; i < 3; ++i) addSlot(w, i, {8 + 40 * i, 18}, frame);
+}
+
+void buildCommands(MainWindow& w) {
+  MainPainter& m = w.model();
+  auto* check = new QCheckBox(QStringLiteral("AND"), w.client());
+  check->setObjectName(QStringLiteral("Check2"));
+  check->setGeometry(712, 536, 81, 16);
+  check->setToolTip(QStringLiteral("Replace image/Add to image"));
+  QObject::connect(check, &QCheckBox::toggled, &w,
+                   [&w, &m](bool on) { w.run([&m, on] { m.partEditor.Check2_Click(on); }); });
+  w.addSync([&m, check] {
+    if (check->isChecked() == m.partEditor.check2) return;
+    const QSignalBlocker block(check);
+    check->setChecked(m.partEditor.check2);
+  });
+  w.addButton({808, 536, 81, 16}, QStringLiteral("build"),
+              QStringLiteral("Cobble current Option Selections into image"), [&m] { m.builder.Command8_Click(); });
+  w.addButton({904, 536, 81, 16}, QStringLiteral("random"), QStringLiteral("Select Options Randomly and Build"),
+              [&m] { m.randomBuild.Command9_Click(); });
+
+  // A picture button: the arrow on white, no button face around it.
+  QPushButton* replace = w.addButton({496, 488, 32, 32}, QString(), QStringLiteral("Replace Selected Part"),
+                                     [&m] { m.partEditor.Picture19_Click(); });
+  replace->setObjectName(QStringLiteral("Picture19"));
+  replace->setFlat(true);
+  replace->setAutoFillBackground(true);
+  replace->setStyleSheet(QStringLiteral("QPushButton { background: white; border: none; }"));
+  const QIcon arrow(QStringLiteral(":/icons/transfer-right.xpm"));
+  if (arrow.availableSizes().isEmpty()) {
+    replace->setText(QStringLiteral("=>"));
+  } else {
+    replace->setIcon(arrow);
+    replace->setIconSize({32, 32});
+  }
+}
+
+}  // namespace
 
 void buildPartControls(MainWindow& w) {
   w.addLabel({8, 16, 89, 97},
@@ -10,6 +200,9 @@ void buildPartControls(MainWindow& w) {
                             "images will be placed in Results."));
   w.addLabel({264, 120, 105, 33}, QStringLiteral("Right-Click to Edit"));
   w.addLabel({720, 0, 273, 17}, QStringLiteral("Left-Click to select, Right-Click to select and Edit."));
+  buildResults(w);
+  for (const PanelPlace& panel : kPanels) buildPanel(w, panel);
+  buildCommands(w);
 }
 
 }  // namespace dolvane

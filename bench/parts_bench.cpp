@@ -1,0 +1,94 @@
+// The character builder: one build, one random build, the thirty overlays of a
+// build on their own, and a whole custom set written and read back through the
+// Qt picture files (in a tmpfs folder and in an ordinary disk folder).
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <array>
+
+#include "parts/builder.h"
+#include "platform/qt/qt_picture_files.h"
+#include "platform/rnd.h"
+#include "support/fakes.h"
+
+namespace dolvane {
+namespace {
+
+void BM_Build(benchmark::State& state) {
+  test::Harness h;
+  for (auto _ : state) {
+    h.model.builder.Command8_Click();
+    benchmark::DoNotOptimize(h.model.parts.slot(2).image().pixels().data());
+  }
+}
+BENCHMARK(BM_Build)->Unit(benchmark::kMicrosecond);
+
+void BM_RandomBuild(benchmark::State& state) {
+  test::Harness h(false);
+  Rnd rnd;
+  MainPainter m(Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, h.files, h.windows, rnd, "/opt"},
+                test::builtInFromSourceTree());
+  m.Form_Load();
+  for (auto _ : state) {
+    m.randomBuild.Command9_Click();
+    benchmark::DoNotOptimize(m.parts.slot(0).image().pixels().data());
+  }
+}
+BENCHMARK(BM_RandomBuild)->Unit(benchmark::kMicrosecond);
+
+void BM_ThirtyOverlays(benchmark::State& state) {
+  test::Harness h;
+  std::array<Colour, kPartPixels> below{};
+  for (auto _ : state) {
+    for (int i = 0; i < 30; ++i) {
+      const Picture& part = h.model.parts.slot(12 + 7 * i).image();
+      overlayPixels(below, std::span<const Colour, kPartPixels>(part.pixels().data(), kPartPixels), kWhite);
+    }
+    benchmark::DoNotOptimize(below.data());
+  }
+}
+BENCHMARK(BM_ThirtyOverlays)->Unit(benchmark::kMicrosecond);
+
+enum Steps { Save = 1, Load = 2 };
+
+// Save Custom Set and/or Load Custom Set, 240 files each.
+void customSet(benchmark::State& state, const QString& under, int steps) {
+  QTemporaryDir dir(under + QStringLiteral("/dolvane-bench-XXXXXX"));
+  if (!dir.isValid()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  test::Harness h(false);
+  QtPictureFiles files;
+  MainPainter m(Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, files, h.windows, h.rnd, "/opt"},
+                test::builtInFromSourceTree());
+  m.Form_Load();
+  m.customSets.customSetPath = dir.path().toStdString() + "/";
+  m.customSets.saveCustomSet();
+  for (auto _ : state) {
+    if (steps & Save) m.customSets.saveCustomSet();
+    if (steps & Load) m.customSets.loadCustomSet();
+  }
+  if (h.messages.notices.empty() || h.messages.notices.back().prompt != "set saved")
+    state.SkipWithError("the set was not saved");
+  if (m.parts.ilss[19].count() != 12) state.SkipWithError("the set did not load");
+}
+
+const QString kTmpfs = QStringLiteral("/dev/shm");
+
+void BM_SaveAndLoadSetTmpfs(benchmark::State& state) { customSet(state, kTmpfs, Save | Load); }
+BENCHMARK(BM_SaveAndLoadSetTmpfs)->Unit(benchmark::kMillisecond);
+
+void BM_SaveSetTmpfs(benchmark::State& state) { customSet(state, kTmpfs, Save); }
+BENCHMARK(BM_SaveSetTmpfs)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSetTmpfs(benchmark::State& state) { customSet(state, kTmpfs, Load); }
+BENCHMARK(BM_LoadSetTmpfs)->Unit(benchmark::kMillisecond);
+
+// An ordinary disk folder: every file is synced to disk before it replaces the old one.
+void BM_SaveAndLoadSetDisk(benchmark::State& state) { customSet(state, QDir::currentPath(), Save | Load); }
+BENCHMARK(BM_SaveAndLoadSetDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace dolvane

@@ -1,0 +1,66 @@
+#include "editor/toning.h"
+
+#include <string>
+
+#include "editor/tones.h"
+
+namespace dolvane {
+
+void Toning::fillCombo3() {
+  combo3.items.clear();
+  for (int p = 5; p <= 100; p += 5) combo3.addItem(std::to_string(p));
+  combo3.select(3);
+}
+
+std::optional<int> Toning::percentage() const {
+  if (combo3.listIndex >= 0 && combo3.listIndex < static_cast<int>(combo3.items.size()))
+    return wholeNumberIn(combo3.items[static_cast<std::size_t>(combo3.listIndex)], 0, 100);
+  return wholeNumberIn(combo3.text, 0, 100);
+}
+
+void Toning::tonePixel(Surface& s, int x, int y, int p) {
+  const Colour k = s.point(x, y);
+  if (k == kWhite) return;
+  const float u = rnd_.next();
+  if (!(u * 100.0f < static_cast<float>(p))) return;
+  // The same number picks the step: its quarter of [0, 1).
+  switch (static_cast<int>(u * 4.0f)) {
+    case 0:
+      s.pset(x, y, toneUp100(k));
+      break;
+    case 1:
+      s.pset(x, y, toneUp50(k));
+      break;
+    case 2:
+      s.pset(x, y, toneDown50(k));
+      break;
+    default:
+      s.pset(x, y, toneDown100(k));
+      break;
+  }
+}
+
+void Toning::Command17_Click() {
+  const std::optional<int> p = percentage();
+  if (!p) return;
+  Surface& front = parts_.picture11[0];
+  Surface& back = parts_.picture11[1];
+  Surface& side = parts_.picture11[2];
+  canvas_.takeUndoSnapshot();
+  // Interleaved, so the three surfaces draw from one sequence in a fixed order.
+  for (int x = 0; x < Canvas::kCells; ++x)
+    for (int y = 0; y < Canvas::kCells; ++y) {
+      tonePixel(canvas_.picture5, x, y, *p);
+      tonePixel(back, x, y, *p);
+      tonePixel(side, x, y, *p);
+    }
+  canvas_.commitWorkingImage();
+  front.setPicture(canvas_.picture5.image());
+  canvas_.renderImageToView();
+  canvas_.drawGrid(10, 10);
+  front.commit();
+  back.commit();
+  side.commit();
+}
+
+}  // namespace dolvane

@@ -1,0 +1,111 @@
+#include "parts/builder.h"
+
+#include <algorithm>
+#include <array>
+
+namespace dolvane {
+
+namespace {
+
+constexpr int kSide = 32;
+using Pixels = std::array<Colour, kPartPixels>;
+
+// The pixels of a 32 x 32 image as they are; of any other picture its top-left
+// 32 x 32 in `scratch`, with `outside` where it does not reach.
+std::span<const Colour, kPartPixels> pixelsOf(const Picture& p, Pixels& scratch, Colour outside) {
+  if (p.width() == kSide && p.height() == kSide)
+    return std::span<const Colour, kPartPixels>(p.pixels().data(), kPartPixels);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const Colour c = p.pixel(x, y);
+      scratch[static_cast<std::size_t>(y * kSide + x)] = c == kNoColour ? outside : c;
+    }
+  return scratch;
+}
+
+Pixels copyOf(const Picture& p) {
+  Pixels px;
+  Pixels scratch;
+  const auto from = pixelsOf(p, scratch, kWhite);
+  std::copy(from.begin(), from.end(), px.begin());
+  return px;
+}
+
+// A slot number that is no slot lays nothing; outside a smaller picture the key stands in.
+void layFromSlot(Pixels& below, PartSlots& parts, int s, Colour key) {
+  if (s < 0 || s >= PartSlots::kSlots) return;
+  Pixels scratch;
+  overlayPixels(below, pixelsOf(parts.slot(s).image(), scratch, key), key);
+}
+
+void paintInto(Surface& s, const Pixels& px) {
+  Picture p(kSide, kSide);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) p.setPixel(x, y, px[static_cast<std::size_t>(y * kSide + x)]);
+  s.paintPicture(p, 0, 0, 0, 0, kSide, kSide);
+}
+
+// Both pixels are read every time and the rows do not overlap, so the select
+// needs no branch and the compiler vectorises it.
+void selectOver(Colour* __restrict under, const Colour* __restrict over, Colour key) {
+  for (std::size_t i = 0; i < kPartPixels; ++i) {
+    const Colour o = over[i];
+    const Colour u = under[i];
+    under[i] = o != key ? o : u;
+  }
+}
+
+}  // namespace
+
+void overlayPixels(std::span<Colour, kPartPixels> below, std::span<const Colour, kPartPixels> part, Colour key) {
+  // A part laid on itself changes nothing; otherwise the two never overlap.
+  if (below.data() != part.data()) selectOver(below.data(), part.data(), key);
+}
+
+void overlayImage(const Surface& source, Surface& destination, Colour key) {
+  Pixels below = copyOf(destination.image());
+  Pixels scratch;
+  overlayPixels(below, pixelsOf(source.image(), scratch, key), key);
+  paintInto(destination, below);
+}
+
+void Builder::build() {
+  const Colour key = palette_.rightColor;
+  canvas_.takeUndoSnapshot();
+  canvas_.clear();
+  Surface& front = parts_.slot(0);
+  Surface& back = parts_.slot(1);
+  Surface& side = parts_.slot(2);
+  for (Surface* r : {&front, &back, &side}) r->fillBox(0, 0, kSide - 1, kSide - 1, kWhite);
+
+  // At each order value only the category with the highest box index is drawn.
+  auto pass = [&](Surface& onto, auto orderOf) {
+    std::array<int, kOrderValues> drawn;
+    drawn.fill(-1);
+    for (int k = 0; k < kCategories; ++k) {
+      const int v = orderOf(categoryOfBox(k));
+      if (v >= 0 && v < kOrderValues) drawn[static_cast<std::size_t>(v)] = k;
+    }
+    Pixels px = copyOf(onto.image());
+    for (int k : drawn)
+      if (k >= 0) {
+        layFromSlot(px, parts_, catalogue_.frontSlot[static_cast<std::size_t>(indexOf(categoryOfBox(k)))], key);
+      }
+    paintInto(onto, px);
+  };
+
+  pass(canvas_.picture5, [&](PartCategory c) { return catalogue_.frontOrder(c); });
+  canvas_.renderImageToView();
+  front.setPicture(canvas_.picture5.image());
+  pass(back, [&](PartCategory c) { return catalogue_.backOrder(c); });
+
+  Pixels px = copyOf(side.image());
+  for (PartCategory c : kSideSequence)
+    layFromSlot(px, parts_, catalogue_.sideSlot[static_cast<std::size_t>(indexOf(c))], key);
+  paintInto(side, px);
+
+  for (Surface* r : {&front, &back, &side}) r->commit();
+  canvas_.picture1.commit();
+}
+
+}  // namespace dolvane

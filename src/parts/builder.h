@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+
+#include "editor/canvas.h"
+#include "editor/palette.h"
+#include "parts/catalogue.h"
+#include "parts/part_slots.h"
+#include "platform/surface.h"
+
+namespace dolvane {
+
+// The same rule on the pixels of two 32 x 32 pictures: each part pixel that is not `key` replaces the
+// one below. A plain select, so the compiler can vectorise it.
+inline constexpr std::size_t kPartPixels = 32 * 32;
+void overlayPixels(std::span<Colour, kPartPixels> below, std::span<const Colour, kPartPixels> part, Colour key);
+
+// Every pixel of the top-left 32 x 32 of `source` whose colour is not `key`
+// replaces the pixel of `destination`'s image below it; no blending.
+void overlayImage(const Surface& source, Surface& destination, Colour key);
+
+// "build": the chosen parts laid into the front view (the working image and
+// result 0), the back view (result 1) and the side view (result 2).
+class Builder {
+ public:
+  Builder(Canvas& canvas, Palette& palette, PartSlots& parts, Catalogue& catalogue)
+      : canvas_(canvas), palette_(palette), parts_(parts), catalogue_(catalogue) {}
+
+  void Command8_Click() { build(); }
+  // Takes the undo snapshot first; leaves the working image uncommitted, so
+  // its picture is still what was last committed before the build.
+  void build();
+
+ private:
+  Canvas& canvas_;
+  Palette& palette_;
+  PartSlots& parts_;
+  Catalogue& catalogue_;
+};
+
+}  // namespace dolvane

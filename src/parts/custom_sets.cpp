@@ -1,0 +1,58 @@
+#include "parts/custom_sets.h"
+
+namespace dolvane {
+
+namespace {
+constexpr const char* kTitle = "Dolvane";
+}
+
+bool CustomSets::chooseFolder(const std::optional<std::string>& chosen) {
+  if (!chosen || chosen->empty()) return false;
+  const auto cut = chosen->find_last_of('/');
+  customSetPath = cut == std::string::npos ? std::string() : chosen->substr(0, cut + 1);
+  if (customSetPath.empty() || customSetPath.back() != '/') customSetPath += '/';
+  return true;
+}
+
+void CustomSets::mnuToolLoadSet_Click() {
+  if (chooseFolder(cd1_.showOpen())) loadCustomSet();
+}
+
+void CustomSets::mnuToolSaveSet_Click() {
+  if (chooseFolder(cd1_.showSave())) saveCustomSet();
+}
+
+void CustomSets::loadCustomSet() {
+  for (int n = 1; n <= kPartLists; ++n) {
+    ImageList& list = parts_.ilss[static_cast<std::size_t>(n - 1)];
+    list.clear();
+    const int first = PartSlots::firstSlotOf(n);
+    // A list takes a picture only at count + 1, so the files after a gap could never go in.
+    for (int s = first; s < first + kVariants; ++s)
+      if (!list.add(s - first + 1, files_.load(customSetPath + fileName(s)))) break;
+  }
+  for (int n = 1; n <= kPartLists; ++n) {
+    const ImageList& list = parts_.ilss[static_cast<std::size_t>(n - 1)];
+    for (int j = 0; j < list.count(); ++j) parts_.slot(PartSlots::firstSlotOf(n) + j).setPicture(list.picture(j + 1));
+  }
+}
+
+void CustomSets::saveCustomSet() {
+  parts_.refreshPartLists();
+  int failed = 0;
+  std::string reason;
+  for (int s = PartSlots::kResults; s < PartSlots::kSlots; ++s) {
+    const SaveResult r = files_.save(parts_.slot(s).image(), customSetPath + fileName(s));
+    if (r.ok()) continue;
+    if (failed++ == 0) reason = r.error;
+  }
+  if (failed == 0) {
+    messages_.showOk("set saved", kTitle);
+    return;
+  }
+  messages_.showOk(std::to_string(failed) + " of the " + std::to_string(kFiles) +
+                       " part files could not be written to the folder " + customSetPath + " (" + reason + ").",
+                   kTitle);
+}
+
+}  // namespace dolvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "editor/canvas.h"
+#include "parts/builder.h"
+#include "parts/catalogue.h"
+#include "parts/part_slots.h"
+#include "platform/services.h"
+#include "platform/surface.h"
+
+namespace dolvane {
+
+// "random": a drawn variant for legs, torso, arms, feet, head and face, then
+// the build; hair, helmets, shields, weapons and the orders stay as they are.
+class RandomBuild {
+ public:
+  RandomBuild(Canvas& canvas, PartSlots& parts, Catalogue& catalogue, Builder& builder, RandomSource& rnd)
+      : canvas_(canvas), parts_(parts), catalogue_(catalogue), builder_(builder), rnd_(rnd) {}
+
+  // Undo afterwards returns the editor to what it showed before the click.
+  void Command9_Click();
+
+  Surface picture22{Canvas::kViewSize, Canvas::kViewSize};  // the editor view kept meanwhile
+
+ private:
+  Canvas& canvas_;
+  PartSlots& parts_;
+  Catalogue& catalogue_;
+  Builder& builder_;
+  RandomSource& rnd_;
+};
+
+}  // namespace dolvane

@@ -1,0 +1,71 @@
+#include "sheet/sprite_sheet.h"
+
+#include "app/image_files.h"
+
+namespace dolvane {
+
+void SpriteSheet::clearSS() {
+  loaded = true;
+  picture1.clearPicture();
+  sheetCol = 0;
+  sheetRow = 0;
+}
+
+bool SpriteSheet::addStrip(bool askWhenFull) {
+  loaded = true;
+  if (sheetCol > kStripWidth) {
+    sheetCol = 0;
+    sheetRow = static_cast<std::int16_t>(sheetRow + Strip::kCell);
+  }
+  if (sheetRow > kLastRow) {
+    if (askWhenFull && !services_.messages.askYesNo("Sprite Sheet Is Full. Overwrite Srpites?", "Full Sprite Sheet"))
+      return false;
+    sheetRow = 0;
+  }
+  // A slot without a picture leaves its cell as it was; the occupied flags play no part.
+  for (int i = 0; i < Strip::kSlots; ++i)
+    if (const auto& kept = strip_.picture15[static_cast<std::size_t>(i)].picture())
+      picture1.paintPicture(*kept, sheetCol + Strip::kCell * i, sheetRow, 0, 0, Strip::kCell, Strip::kCell);
+  sheetCol = static_cast<std::int16_t>(sheetCol + kStripWidth);
+  picture1.commit();
+  return true;
+}
+
+void SpriteSheet::show() {
+  loaded = true;
+  services_.windows.showModal(Window::SpriteSheet);
+}
+
+void SpriteSheet::Command12_Click() { addStrip(true); }
+
+void SpriteSheet::Command16_Click() {
+  addStrip(false);
+  show();
+}
+
+void SpriteSheet::mnuSpriteSheet_Click() { show(); }
+
+void SpriteSheet::mnuNewSpriteSheet_Click() {
+  loaded = true;
+  if (services_.messages.askYesNo("Save Existing Sprite Sheet?", "New Sprite Sheet")) {
+    picture1.commit();
+    // A failed save keeps the sheet, so the user can still save it somewhere else.
+    if (savePictureWithDialog(picture1.image(), services_.cd1, services_.files, services_.messages) ==
+        SaveOutcome::Failed)
+      return;
+  }
+  clearSS();
+}
+
+void SpriteSheet::Command1_Click() { services_.windows.hide(Window::SpriteSheet); }
+
+void SpriteSheet::Command2_Click() {
+  picture1.commit();
+  savePictureWithDialog(picture1.image(), services_.sheetCd1, services_.files, services_.messages);
+}
+
+void SpriteSheet::Command3_Click() {
+  if (services_.messages.askYesNo("Clear the Sprite shet?", "Clear Sprite Sheet")) clearSS();
+}
+
+}  // namespace dolvane

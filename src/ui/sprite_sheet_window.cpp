@@ -1,0 +1,50 @@
+#include "ui/sprite_sheet_window.h"
+
+#include <QPushButton>
+
+#include "ui/main_window.h"
+#include "ui/surface_view.h"
+
+namespace dolvane {
+
+namespace {
+constexpr int kMargin = 8;
+constexpr int kButtonWidth = 89;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonGap = 8;
+}  // namespace
+
+SpriteSheetWindow::SpriteSheetWindow(MainWindow& main)
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      main_(main),
+      sheet_(main.model().sheet),
+      view_(new SurfaceView(this, sheet_.picture1, kMargin, kMargin)) {
+  setWindowTitle(QStringLiteral("Sprite Sheet"));
+  setModal(true);
+  const int buttonTop = kMargin + SpriteSheet::kSize + kMargin;
+  struct Entry {
+    QString caption;
+    void (SpriteSheet::*handler)();
+  };
+  const Entry entries[] = {{QStringLiteral("S&ave"), &SpriteSheet::Command2_Click},
+                           {QStringLiteral("C&lear"), &SpriteSheet::Command3_Click},
+                           {QStringLiteral("&Close"), &SpriteSheet::Command1_Click}};
+  int left = kMargin;
+  for (const Entry& e : entries) {
+    auto* button = new QPushButton(e.caption, this);
+    button->setAutoDefault(false);
+    button->setGeometry(left, buttonTop, kButtonWidth, kButtonHeight);
+    connect(button, &QPushButton::clicked, this,
+            [this, handler = e.handler] { main_.run([this, handler] { (sheet_.*handler)(); }); });
+    left += kButtonWidth + kButtonGap;
+  }
+  setFixedSize(kMargin + SpriteSheet::kSize + kMargin, buttonTop + kButtonHeight + kMargin);
+}
+
+void SpriteSheetWindow::refresh() { view_->sync(); }
+
+void SpriteSheetWindow::reject() {
+  main_.run([this] { sheet_.Command1_Click(); });
+}
+
+}  // namespace dolvane

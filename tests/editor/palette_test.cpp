@@ -1,0 +1,154 @@
+#include "editor/palette.h"
+
+#include "editor/tones.h"
+#include "editor_support.h"
+
+namespace dolvane {
+namespace {
+
+TEST(Tones, WorkedValues) {
+  struct Case {
+    Colour colour, up100, up50, down50, down100;
+  };
+  const Case cases[] = {
+      {0xC86432, 0xFFC896, 0xFA9664, 0x963200, 0x640000},
+      {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xCDCDCD, 0x9B9B9B},
+      {0x000000, 0x646464, 0x323232, 0x000000, 0x000000},
+      {0x0080FF, 0x64E4FF, 0x32B2FF, 0x004ECD, 0x001C9B},  // channels limited one by one
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.colour);
+    EXPECT_EQ(toneUp100(k.colour), k.up100);
+    EXPECT_EQ(toneUp50(k.colour), k.up50);
+    EXPECT_EQ(toneDown50(k.colour), k.down50);
+    EXPECT_EQ(toneDown100(k.colour), k.down100);
+  }
+}
+
+struct PaletteTest : test::EditorTest {
+  Palette& p = m.palette;
+  static constexpr Colour kOrange = 0x0080FF;  // box 18
+  static constexpr Colour kBoxRed = 0x0000FF;  // box 17
+  std::array<Colour, 5> strip() const {
+    std::array<Colour, 5> s{};
+    for (int i = 0; i < 5; ++i) s[i] = p.picture10[i].backColor();
+    return s;
+  }
+  static std::array<Colour, 5> tonesOf(Colour c) {
+    return {toneUp100(c), toneUp50(c), c, toneDown50(c), toneDown100(c)};
+  }
+  static std::array<std::string, 3> rgbText(Colour c) {
+    return {std::to_string(redOf(c)), std::to_string(greenOf(c)), std::to_string(blueOf(c))};
+  }
+};
+
+TEST_F(PaletteTest, StartsWithTheFixedColoursBlackAndWhiteAndAnUntonedStrip) {
+  EXPECT_EQ(p.picture3[0].backColor(), kWhite);
+  EXPECT_EQ(p.picture3[17].backColor(), kRed);
+  EXPECT_EQ(p.picture3[22].backColor(), kBlue);
+  EXPECT_EQ(p.picture3[40].backColor(), kBlack);
+  EXPECT_EQ(p.picture3[47].backColor(), 0x400040);
+  for (int i = 48; i < 64; ++i) EXPECT_EQ(p.picture3[i].backColor(), kWhite);
+  EXPECT_EQ(p.picture4[0].backColor(), kBlack);
+  EXPECT_EQ(p.picture4[1].backColor(), kWhite);
+  EXPECT_EQ(strip(),
+            (std::array<Colour, 5>{Palette::kWindowBackground, Palette::kWindowBackground, Palette::kWindowBackground,
+                                   Palette::kWindowBackground, Palette::kWindowBackground}));
+  EXPECT_EQ(p.text1, rgbText(kBlack));
+}
+
+TEST_F(PaletteTest, PressesPickByButtonWhateverCtrlOrAltAndShiftSkipsFixedBoxes) {
+  struct Case {
+    int button, shift;
+    bool picksLeft, picksRight;
+  };
+  const Case cases[] = {
+      {1, 0, true, false}, {2, 0, false, true},  {1, 2, true, false},  {2, 4, false, true},  {1, 3, true, false},
+      {2, 6, false, true}, {4, 0, false, false}, {1, 1, false, false}, {2, 1, false, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "button " << k.button << " shift " << k.shift);
+    p.setLeftColor(kBlack);
+    p.setRightColor(kWhite);
+    p.fillToneStrip(kBlack);
+    p.showRgbFields(kBlack);
+    p.Picture3_MouseDown(18, k.button, k.shift);
+    const bool picked = k.picksLeft || k.picksRight;
+    EXPECT_EQ(p.leftColor, k.picksLeft ? kOrange : kBlack);
+    EXPECT_EQ(p.picture4[0].backColor(), p.leftColor);
+    EXPECT_EQ(p.rightColor, k.picksRight ? kOrange : kWhite);
+    EXPECT_EQ(p.picture4[1].backColor(), p.rightColor);
+    EXPECT_EQ(strip(), tonesOf(picked ? kOrange : kBlack));
+    EXPECT_EQ(p.text1, rgbText(picked ? kOrange : kBlack));
+  }
+  EXPECT_TRUE(h.colour.startedOn.empty());  // no fixed box opens the dialog
+  EXPECT_EQ(p.text1, (std::array<std::string, 3>{"0", "0", "0"}));
+  p.Picture3_MouseDown(18, 1, 0);
+  EXPECT_EQ(p.text1, (std::array<std::string, 3>{"255", "128", "0"}));
+}
+
+TEST_F(PaletteTest, ShiftOnACustomBoxDefinesItsColourFromTheLeftColour) {
+  p.Picture3_MouseDown(17, 1, 0);  // left = red, its tones in the strip
+  p.Picture3_MouseDown(40, 2, 0);  // right = black, the strip follows the right pick
+  const auto stripBefore = strip();
+  const auto textBefore = p.text1;
+  h.colour.answer = 0x123456;
+  p.Picture3_MouseDown(50, 1, 1);
+  h.colour.answer = 0x654321;
+  p.Picture3_MouseDown(63, 2, 1);  // the right button opens it too
+  EXPECT_EQ(h.colour.startedOn, (std::vector<Colour>{kBoxRed, kBoxRed}));
+  EXPECT_EQ(p.customColour(2), 0x123456);
+  EXPECT_EQ(p.customColour(15), 0x654321);
+  EXPECT_EQ(p.leftColor, kBoxRed);
+  EXPECT_EQ(p.rightColor, kBlack);
+  EXPECT_EQ(strip(), stripBefore);
+  EXPECT_EQ(p.text1, textBefore);
+
+  h.colour.answer.reset();  // cancel
+  p.Picture3_MouseDown(50, 1, 1);
+  EXPECT_EQ(p.customColour(2), 0x123456);
+  EXPECT_EQ(p.leftColor, kBoxRed);
+
+  p.Picture3_MouseDown(50, 1, 0);  // a plain click picks the new colour
+  EXPECT_EQ(p.leftColor, 0x123456);
+}
+
+TEST_F(PaletteTest, CustomColoursReachTheSettingsOnlyAtShutdown) {
+  h.colour.answer = 0x00FF00;
+  p.Picture3_MouseDown(48, 1, 1);
+  for (const auto& [key, value] : h.settings.values) EXPECT_EQ(key.find("color"), std::string::npos) << key;
+  m.Form_QueryUnload();
+  EXPECT_EQ(h.settings.values["Dolvane/Settings/color0"], std::to_string(0x00FF00));
+}
+
+TEST_F(PaletteTest, PicksFromTheToneStripLeaveTheStripAlone) {
+  p.Picture3_MouseDown(18, 1, 0);
+  const auto tones = strip();
+  p.Picture10_MouseDown(1, 1);
+  EXPECT_EQ(p.leftColor, toneUp50(kOrange));
+  EXPECT_EQ(p.text1, rgbText(toneUp50(kOrange)));
+  p.Picture10_MouseDown(3, 1);
+  EXPECT_EQ(p.leftColor, toneDown50(kOrange));
+  EXPECT_EQ(p.picture4[0].backColor(), toneDown50(kOrange));
+  p.Picture10_MouseDown(4, 2);
+  EXPECT_EQ(p.rightColor, toneDown100(kOrange));
+  EXPECT_EQ(p.picture4[1].backColor(), toneDown100(kOrange));
+  p.Picture10_MouseDown(0, 4);
+  EXPECT_EQ(p.leftColor, toneDown50(kOrange));
+  EXPECT_EQ(strip(), tones);
+}
+
+TEST_F(PaletteTest, AnUntonedBoxGivesTheWindowBackground) {
+  p.Picture10_MouseDown(2, 2);
+  EXPECT_EQ(p.rightColor, Palette::kWindowBackground);
+  EXPECT_EQ(p.text1, rgbText(Palette::kWindowBackground));
+}
+
+TEST_F(PaletteTest, APaletteWithoutADialogCancelsEveryDefinition) {
+  Palette alone;
+  alone.Picture3_MouseDown(48, 1, 1);
+  EXPECT_EQ(alone.customColour(0), kWhite);
+}
+
+}  // namespace
+}  // namespace dolvane

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "support/fakes.h"
+
+namespace dolvane {
+namespace {
+
+using test::Harness;
+
+// A picture that says which slot it belongs to.
+Picture numbered(int slot, Colour ink = kBlack) {
+  Picture p(32, 32, kWhite);
+  for (int bit = 0; bit < 8; ++bit)
+    if (slot & (1 << bit)) p.setPixel(bit, 0, ink);
+  p.setPixel(31, 31, rgb(slot, 255 - slot, 7));
+  return p;
+}
+
+std::string file(const std::string& folder, int slot) { return folder + "bmp" + std::to_string(slot) + ".bmp"; }
+
+struct CustomSetTest : testing::Test {
+  Harness h;
+  MainPainter& m = h.model;
+  // A whole set in `folder`, every file distinct from the built-in pictures.
+  void writeSet(const std::string& folder) {
+    for (int s = 12; s < 252; ++s) h.files.files[file(folder, s)] = numbered(s, kBlue);
+  }
+  std::vector<Picture> slotPictures() {
+    std::vector<Picture> p;
+    for (int s = 12; s < 252; ++s) p.push_back(*m.parts.slot(s).picture());
+    return p;
+  }
+};
+
+TEST_F(CustomSetTest, SaveThenLoadGivesEverySlotItsOwnFile) {
+  for (int s = 12; s < 252; ++s) m.parts.slot(s).setPicture(numbered(s));
+  m.parts.slot(20).setPicture(Picture(3, 2, kRed));  // what a slot shows is written, 32 x 32
+  m.parts.ilss[3].clear();
+  h.cd1.answers = {"/home/ann/sets/mine/whatever.bmp"};
+  m.mnuToolSaveSet_Click();
+  EXPECT_EQ(m.customSets.customSetPath, "/home/ann/sets/mine/");
+  ASSERT_EQ(h.messages.notices.size(), 1u);
+  EXPECT_EQ(h.messages.notices[0].prompt, "set saved");
+  EXPECT_EQ(h.messages.notices[0].title, "Dolvane");
+  EXPECT_EQ(h.files.files.size(), 240u);
+  EXPECT_EQ(h.files.files.count("/home/ann/sets/mine/whatever.bmp"), 0u);
+  for (int s = 12; s < 252; ++s) EXPECT_EQ(h.files.files.at(file("/home/ann/sets/mine/", s)), m.parts.slot(s).image());
+  for (const ImageList& list : m.parts.ilss) EXPECT_EQ(list.count(), 12);  // refreshed from the slots
+
+  const std::vector<Picture> saved = [&] {
+    std::vector<Picture> p;
+    for (int s = 12; s < 252; ++s) p.push_back(m.parts.slot(s).image());
+    return p;
+  }();
+  m.mnuToolDefault_Click();
+  h.cd1.answers = {"/home/ann/sets/mine/bmp40.bmp"};
+  m.mnuToolLoadSet_Click();
+  EXPECT_EQ(slotPictures(), saved);
+  for (int n = 0; n < 20; ++n) {
+    EXPECT_EQ(m.parts.ilss[static_cast<std::size_t>(n)].count(), 12) << n;
+    EXPECT_EQ(m.parts.ilss[static_cast<std::size_t>(n)].picture(1), saved[static_cast<std::size_t>(12 * n)]) << n;
+  }
+  EXPECT_EQ(h.messages.notices.size(), 1u);  // loading says nothing
+}
+
+TEST_F(CustomSetTest, ARangeStopsAtItsFirstMissingFile) {
+  writeSet("/sets/a/");
+  h.files.files.erase(file("/sets/a/", 15));                  // head front: 12 ... 14 load
+  h.files.files.erase(file("/sets/a/", 132));                 // side heads: none load
+  h.files.files.erase(file("/sets/a/", 251));                 // the last file of the last range
+  h.files.files["/sets/a/bmp7.bmp"] = Picture(32, 32, kRed);  // not a part slot
+  const std::vector<Picture> before = slotPictures();
+  m.customSets.customSetPath = "/sets/a/";
+  m.customSets.loadCustomSet();
+  const std::vector<Picture> after = slotPictures();
+  for (int s = 12; s < 252; ++s) {
+    const bool kept = (s >= 15 && s < 24) || (s >= 132 && s < 144) || s == 251;
+    EXPECT_EQ(after[static_cast<std::size_t>(s - 12)],
+              kept ? before[static_cast<std::size_t>(s - 12)] : numbered(s, kBlue))
+        << "slot " << s;
+  }
+  EXPECT_EQ(m.parts.ilss[0].count(), 3);
+  EXPECT_EQ(m.parts.ilss[10].count(), 0);
+  EXPECT_EQ(m.parts.ilss[19].count(), 11);
+  EXPECT_EQ(m.parts.ilss[1].count(), 12);
+  EXPECT_FALSE(m.parts.slot(7).picture());
+
+  // The reload brings the built-in heads back; ILss1 still counts 3 for the random build.
+  m.mnuToolDefault_Click();
+  EXPECT_EQ(*m.parts.slot(14).picture(), m.parts.builtIn()[0][2]);
+  EXPECT_EQ(m.parts.ilss[0].count(), 3);
+  h.rnd.numbers = {0, 0, 0, 0, 0.99f, 0};
+  m.randomBuild.Command9_Click();
+  EXPECT_EQ(m.catalogue.frontSlot[0], 14);
+}
+
+TEST_F(CustomSetTest, AFolderWithoutAnySetFileLeavesTheSlotsAndEmptiesTheLists) {
+  const std::vector<Picture> before = slotPictures();
+  h.cd1.answers = {"/empty/readme.txt"};
+  m.mnuToolLoadSet_Click();
+  EXPECT_EQ(m.customSets.customSetPath, "/empty/");
+  EXPECT_EQ(slotPictures(), before);
+  for (const ImageList& list : m.parts.ilss) EXPECT_EQ(list.count(), 0);
+}
+
+TEST_F(CustomSetTest, CancelOrAnEmptyNameChangesNothing) {
+  writeSet("/sets/a/");
+  const std::vector<Picture> before = slotPictures();
+  for (auto answer : {std::optional<std::string>(), std::optional<std::string>("")}) {
+    h.cd1.answers = {answer};
+    m.mnuToolLoadSet_Click();
+    h.cd1.answers = {answer};
+    m.mnuToolSaveSet_Click();
+  }
+  EXPECT_EQ(h.cd1.shown, 4);
+  EXPECT_EQ(m.customSets.customSetPath, "/opt/dolvane/myparts/");
+  EXPECT_EQ(slotPictures(), before);
+  EXPECT_EQ(h.files.files.size(), 240u);
+  EXPECT_TRUE(h.messages.notices.empty());
+  for (const ImageList& list : m.parts.ilss) EXPECT_EQ(list.count(), 12);
+}
+
+TEST_F(CustomSetTest, SavingOverASetReplacesItsFilesAndKeepsOthers) {
+  writeSet("/sets/a/");
+  h.files.files["/sets/a/notes.bmp"] = Picture(1, 1, kRed);
+  h.cd1.answers = {"/sets/a/bmp12.bmp"};
+  m.mnuToolSaveSet_Click();
+  EXPECT_EQ(h.files.files.at(file("/sets/a/", 12)), m.parts.slot(12).image());
+  EXPECT_EQ(h.files.files.at("/sets/a/notes.bmp"), Picture(1, 1, kRed));
+  EXPECT_TRUE(h.messages.questions.empty());
+}
+
+// Mended: "set saved" only when every file was written.
+TEST_F(CustomSetTest, FilesThatCannotBeWrittenAreReportedNotCalledSaved) {
+  struct Case {
+    std::string failing, chosen;
+    std::string message;
+    std::size_t written;
+  } cases[] = {
+      {"/nowhere/", "/nowhere/set.bmp",
+       "240 of the 240 part files could not be written to the folder /nowhere/ (No such file or directory).", 0},
+      {"/sets/b/bmp100.bmp", "/sets/b/set.bmp",
+       "1 of the 240 part files could not be written to the folder /sets/b/ (No such file or directory).", 239},
+  };
+  for (const auto& c : cases) {
+    Harness fresh;
+    fresh.files.failing = {c.failing};
+    fresh.cd1.answers = {c.chosen};
+    fresh.model.mnuToolSaveSet_Click();
+    ASSERT_EQ(fresh.messages.notices.size(), 1u) << c.failing;
+    EXPECT_EQ(fresh.messages.notices[0].prompt, c.message);
+    EXPECT_EQ(fresh.messages.notices[0].title, "Dolvane");
+    EXPECT_EQ(fresh.files.files.size(), c.written) << c.failing;  // the others are still written
+  }
+}
+
+}  // namespace
+}  // namespace dolvane

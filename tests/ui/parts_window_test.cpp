@@ -1,0 +1,178 @@
+// The character builder's controls on the real main window.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "platform/qt/qt_convert.h"
+#include "support/fakes.h"
+#include "ui/main_window.h"
+#include "ui/surface_view.h"
+
+namespace dolvane {
+namespace {
+
+struct PartsWindowTest : testing::Test {
+  test::Harness h;
+  MainWindow window{h.model};
+  PartsWindowTest() {
+    window.show();
+    window.refresh();
+  }
+  template <class T>
+  T* named(const QString& name) {
+    return window.findChild<T*>(name);
+  }
+  QPushButton* button(const QString& caption) {
+    for (auto* b : window.findChildren<QPushButton*>())
+      if (b->text() == caption) return b;
+    return nullptr;
+  }
+  SurfaceView* viewOf(const Surface& s) {
+    for (auto* v : window.findChildren<SurfaceView*>())
+      if (&v->surface() == &s) return v;
+    return nullptr;
+  }
+  // What a view shows on screen, inside its border margin.
+  static Picture shown(SurfaceView* view) {
+    const QImage grabbed = view->grab().toImage();
+    return fromQImage(grabbed.copy(1, 1, grabbed.width() - 2, grabbed.height() - 2));
+  }
+  QPoint inClient(QWidget* w) { return w->mapTo(window.client(), QPoint(0, 0)); }
+};
+
+TEST_F(PartsWindowTest, PanelsAtTheirPlacesWithDefaultOrders) {
+  struct Panel {
+    const char* caption;
+    QRect place;
+    int orderBox;
+    const char *front, *back;
+  } panels[] = {
+      {"head (6,4)", {544, 16, 145, 257}, 0, "6", "4"},      {"face (7,-)", {704, 16, 145, 257}, 1, "7", "-1"},
+      {"arms (8,3)", {864, 16, 145, 257}, 2, "8", "3"},      {"feet (3,6)", {544, 280, 145, 257}, 3, "3", "6"},
+      {"torso (4,5)", {704, 280, 145, 257}, 4, "4", "5"},    {"legs (2,7)", {864, 280, 145, 257}, 5, "2", "7"},
+      {"weapons (10,1)", {112, 16, 401, 105}, 9, "10", "1"}, {"hair (1,8)", {48, 552, 305, 145}, 6, "1", "8"},
+      {"shields (9,2)", {368, 552, 305, 145}, 7, "9", "2"},  {"helmets (5,9)", {688, 552, 305, 145}, 8, "5", "10"},
+  };
+  for (const auto& p : panels) {
+    QGroupBox* frame = nullptr;
+    for (auto* g : window.findChildren<QGroupBox*>())
+      if (g->title() == QString::fromUtf8(p.caption)) frame = g;
+    ASSERT_TRUE(frame) << p.caption;
+    EXPECT_EQ(frame->geometry(), p.place) << p.caption;
+    EXPECT_EQ(frame->toolTip(), QStringLiteral("Click a Radio Button to Select a Part"));
+    EXPECT_EQ(frame->findChildren<QRadioButton*>().size(), 12) << p.caption;
+    EXPECT_EQ(frame->findChildren<SurfaceView*>().size(), 24) << p.caption;
+    auto* front = named<QComboBox>(QStringLiteral("Combo1_%1").arg(p.orderBox));
+    auto* back = named<QComboBox>(QStringLiteral("Combo2_%1").arg(p.orderBox));
+    ASSERT_TRUE(front && back);
+    EXPECT_EQ(front->parentWidget(), frame);
+    EXPECT_EQ(front->count(), 12);
+    EXPECT_EQ(front->currentText(), QString::fromUtf8(p.front)) << p.caption;
+    EXPECT_EQ(back->currentText(), QString::fromUtf8(p.back)) << p.caption;
+    EXPECT_LT(front->x(), back->x());
+  }
+  // A few places from the layout: arms variant 11, helmets variant 9, weapons variant 11.
+  EXPECT_EQ(inClient(viewOf(h.model.parts.slot(71))) + QPoint(1, 1), QPoint(864 + 80, 16 + 16 + 200));
+  EXPECT_EQ(inClient(viewOf(h.model.parts.slot(155))) + QPoint(1, 1), QPoint(864 + 112, 16 + 16 + 200));
+  EXPECT_EQ(inClient(named<QRadioButton>(QStringLiteral("Option8_9"))), QPoint(688 + 16, 552 + 104));
+  EXPECT_EQ(inClient(viewOf(h.model.parts.slot(105))) + QPoint(1, 1), QPoint(688 + 32, 552 + 104));
+  EXPECT_EQ(inClient(named<QRadioButton>(QStringLiteral("Option10_11"))), QPoint(112 + 360, 16 + 16));
+  EXPECT_EQ(named<QRadioButton>(QStringLiteral("Option1_0"))->size(), QSize(17, 13));
+  EXPECT_EQ(named<QRadioButton>(QStringLiteral("Option3_0"))->size(), QSize(17, 17));
+  for (int i = 0; i < 10; ++i) {
+    auto* on = named<QRadioButton>(QStringLiteral("Option%1_0").arg(i + 1));
+    ASSERT_TRUE(on);
+    EXPECT_TRUE(on->isChecked()) << i;
+  }
+}
+
+TEST_F(PartsWindowTest, ARadioButtonAndBuildChangeTheWorkingImageAndTheResults) {
+  MainPainter& m = h.model;
+  const Picture before = m.canvas.picture5.image();
+  auto* helmet5 = named<QRadioButton>(QStringLiteral("Option8_5"));
+  ASSERT_TRUE(helmet5);
+  QTest::mouseClick(helmet5, Qt::LeftButton);
+  EXPECT_TRUE(helmet5->isChecked());
+  EXPECT_FALSE(named<QRadioButton>(QStringLiteral("Option8_0"))->isChecked());
+  EXPECT_EQ(m.catalogue.frontSlot[indexOf(PartCategory::helmets)], 101);
+  EXPECT_EQ(m.catalogue.sideSlot[indexOf(PartCategory::helmets)], 233);
+
+  QPushButton* build = button(QStringLiteral("build"));
+  ASSERT_TRUE(build);
+  EXPECT_EQ(build->geometry().topLeft(), QPoint(808, 536));
+  QTest::mouseClick(build, Qt::LeftButton);
+  EXPECT_NE(m.canvas.picture5.image(), before);
+  EXPECT_EQ(shown(viewOf(m.canvas.picture5)), m.canvas.picture5.image());
+
+  auto* results = named<QGroupBox>(QStringLiteral("Frame4"));
+  ASSERT_TRUE(results);
+  EXPECT_EQ(results->title(), QStringLiteral("Results"));
+  EXPECT_EQ(results->geometry(), QRect(208, 136, 129, 57));
+  EXPECT_EQ(results->toolTip(), QStringLiteral("Right-Click to Edit"));
+  EXPECT_EQ(results->findChildren<SurfaceView*>().size(), 3);
+  for (int r = 0; r < 3; ++r) {
+    SurfaceView* view = viewOf(m.parts.slot(r));
+    ASSERT_TRUE(view) << r;
+    EXPECT_EQ(view->parentWidget(), results);
+    EXPECT_NE(m.parts.slot(r).image(), Picture(32, 32, kWhite)) << r;
+    EXPECT_EQ(shown(view), m.parts.slot(r).image()) << r;
+  }
+  EXPECT_EQ(m.parts.slot(0).image(), m.canvas.picture5.image());
+  EXPECT_NE(m.parts.slot(1).image(), m.parts.slot(2).image());
+}
+
+TEST_F(PartsWindowTest, RandomRightClickAndReplaceReachTheModel) {
+  MainPainter& m = h.model;
+  h.rnd.numbers = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+  QTest::mouseClick(button(QStringLiteral("random")), Qt::LeftButton);
+  EXPECT_EQ(m.catalogue.optionOn[indexOf(PartCategory::head)], 6);
+  EXPECT_TRUE(named<QRadioButton>(QStringLiteral("Option1_6"))->isChecked());
+
+  // A right click on a part loads it; "AND" is off.
+  auto* check = named<QCheckBox>(QStringLiteral("Check2"));
+  ASSERT_TRUE(check);
+  EXPECT_EQ(check->text(), QStringLiteral("AND"));
+  EXPECT_FALSE(check->isChecked());
+  SurfaceView* slot = viewOf(m.parts.slot(40));
+  QTest::mouseClick(slot, Qt::RightButton, {}, QPoint(10, 10));
+  EXPECT_EQ(m.canvas.picture5.image(), m.parts.slot(40).image());
+  EXPECT_FALSE(m.parts.slot(40).border());
+  EXPECT_TRUE(m.parts.slot(0).border());
+
+  QTest::mouseClick(check, Qt::LeftButton);
+  EXPECT_TRUE(m.partEditor.check2);
+
+  // Replace writes the editor's image into the selected slot after the question.
+  m.canvas.paintCell(0, 0, kBlue);
+  m.canvas.commitWorkingImage();
+  auto* replace = named<QPushButton>(QStringLiteral("Picture19"));
+  ASSERT_TRUE(replace);
+  EXPECT_EQ(replace->geometry(), QRect(496, 488, 32, 32));
+  EXPECT_EQ(replace->toolTip(), QStringLiteral("Replace Selected Part"));
+  QTest::mouseClick(replace, Qt::LeftButton);
+  ASSERT_EQ(h.messages.questions.size(), 1u);
+  EXPECT_EQ(m.parts.slot(40).point(0, 0), kBlue);
+}
+
+TEST_F(PartsWindowTest, TypedOrdersReachTheModel) {
+  MainPainter& m = h.model;
+  auto* headFront = named<QComboBox>(QStringLiteral("Combo1_0"));
+  headFront->lineEdit()->selectAll();
+  QTest::keyClicks(headFront->lineEdit(), QStringLiteral("none"));
+  EXPECT_EQ(m.catalogue.combo1[0].text, "none");
+  EXPECT_EQ(m.catalogue.frontOrder(PartCategory::head), -1);
+  headFront->lineEdit()->selectAll();
+  QTest::keyClicks(headFront->lineEdit(), QStringLiteral("2"));
+  EXPECT_EQ(m.catalogue.frontOrder(PartCategory::head), 2);
+  EXPECT_EQ(m.catalogue.combo1[0].listIndex, 3);
+  EXPECT_EQ(headFront->currentText(), QStringLiteral("2"));
+}
+
+}  // namespace
+}  // namespace dolvane

@@ -1,0 +1,133 @@
+// The strip, sheet and toning controls on the main window, wired to the model with fakes.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "support/fakes.h"
+#include "ui/main_window.h"
+#include "ui/surface_view.h"
+
+namespace dolvane {
+namespace {
+
+struct SheetControlsTest : testing::Test {
+  test::Harness h;
+  MainWindow window{h.model};
+  SheetControlsTest() {
+    window.show();
+    window.refresh();
+    h.model.parts.picture11[0].setPicture(Picture(32, 32, kRed));
+    h.model.parts.picture11[1].setPicture(Picture(32, 32, kBlue));
+  }
+  QPushButton* button(const QString& caption) {
+    for (auto* b : window.client()->findChildren<QPushButton*>())
+      if (b->text() == caption) return b;
+    return nullptr;
+  }
+  SurfaceView* viewOf(const Surface& s) {
+    for (auto* v : window.findChildren<SurfaceView*>())
+      if (&v->surface() == &s) return v;
+    return nullptr;
+  }
+  // Where a control's top left sits in the client area.
+  QPoint placeOf(QWidget* w) { return w->mapTo(window.client(), QPoint(0, 0)); }
+};
+
+TEST_F(SheetControlsTest, ControlsSitAtTheirPlaces) {
+  const std::pair<const char*, QRect> buttons[] = {
+      {"<-", {192, 136, 17, 17}},  {"clear", {8, 520, 49, 17}}, {"splat", {64, 392, 41, 33}},
+      {"+>SS", {64, 448, 41, 33}}, {"->SS", {64, 488, 41, 33}},
+  };
+  for (const auto& [caption, place] : buttons) {
+    QPushButton* b = button(QString::fromUtf8(caption));
+    ASSERT_TRUE(b) << caption;
+    EXPECT_EQ(QRect(placeOf(b), b->size()), place) << caption;
+    EXPECT_FALSE(b->toolTip().isEmpty()) << caption;
+  }
+  auto* transfer = window.findChild<QPushButton*>(QStringLiteral("Picture16"));
+  ASSERT_TRUE(transfer);
+  EXPECT_EQ(QRect(placeOf(transfer), transfer->size()), QRect(120, 160, 32, 32));
+  EXPECT_EQ(transfer->toolTip(), QStringLiteral("Transfer image to IMGS"));
+
+  QGroupBox* frame = nullptr;
+  for (auto* f : window.findChildren<QGroupBox*>())
+    if (f->title() == QStringLiteral("IMGS")) frame = f;
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->geometry(), QRect(8, 160, 49, 361));
+  EXPECT_EQ(frame->toolTip(), QStringLiteral("Left-Click Select/ Right-Click Delete"));
+  int lastBottom = 0;
+  for (const Surface& slot : h.model.strip.picture15) {
+    SurfaceView* v = viewOf(slot);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->parentWidget(), frame);
+    EXPECT_TRUE(frame->rect().contains(v->geometry()));
+    EXPECT_GT(v->y(), lastBottom) << "one above the other, slot 0 at the top";
+    lastBottom = v->geometry().bottom();
+  }
+}
+
+TEST_F(SheetControlsTest, StripButtonsAndSlotClicksReachTheModel) {
+  Strip& strip = h.model.strip;
+  QTest::mouseClick(button(QStringLiteral("<-")), Qt::LeftButton);
+  EXPECT_TRUE(strip.occupied(0) && strip.occupied(1) && strip.occupied(2));
+  SurfaceView* slot1 = viewOf(strip.picture15[1]);
+  QTest::mouseClick(slot1, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(h.model.canvas.picture5.point(5, 5), kBlue);
+  h.messages.answers = {true};
+  QTest::mouseClick(slot1, Qt::RightButton, {}, QPoint(10, 10));
+  EXPECT_FALSE(strip.occupied(1));
+  EXPECT_EQ(h.messages.questions.size(), 1u);
+  // The views follow the flags: a border round an occupied slot only.
+  const QRgb borderGrey = qRgb(0x80, 0x80, 0x80);
+  EXPECT_NE(slot1->grab().toImage().pixel(0, 0), borderGrey);
+  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Picture16")), Qt::LeftButton);
+  EXPECT_TRUE(strip.occupied(1));
+  EXPECT_EQ(slot1->grab().toImage().pixel(0, 0), borderGrey);
+  QTest::mouseClick(button(QStringLiteral("clear")), Qt::LeftButton);
+  for (int i = 0; i < Strip::kSlots; ++i) EXPECT_FALSE(strip.occupied(i));
+}
+
+TEST_F(SheetControlsTest, AddToSheetButtonsReachTheModel) {
+  QTest::mouseClick(button(QStringLiteral("<-")), Qt::LeftButton);
+  QTest::mouseClick(button(QStringLiteral("->SS")), Qt::LeftButton);
+  EXPECT_EQ(h.model.sheet.picture1.point(0, 0), kRed);
+  h.windows.calls.clear();
+  QTest::mouseClick(button(QStringLiteral("+>SS")), Qt::LeftButton);
+  EXPECT_EQ(h.model.sheet.picture1.point(256 + 32, 0), kBlue);
+  EXPECT_EQ(h.windows.calls, (std::vector<std::string>{"showModal 0"}));
+}
+
+TEST_F(SheetControlsTest, ThePercentageBoxFollowsTheModelAndTypingReachesIt) {
+  auto* combo = window.findChild<QComboBox*>(QStringLiteral("Combo3"));
+  ASSERT_TRUE(combo);
+  EXPECT_EQ(placeOf(combo), QPoint(60, 375));  // under the tool pictures, above "splat"
+  EXPECT_EQ(combo->width(), 49);
+  EXPECT_TRUE(combo->isEditable());
+  ASSERT_EQ(combo->count(), 20);
+  EXPECT_EQ(combo->itemText(0), QStringLiteral("5"));
+  EXPECT_EQ(combo->itemText(19), QStringLiteral("100"));
+  EXPECT_EQ(combo->currentText(), QStringLiteral("20"));
+
+  combo->lineEdit()->selectAll();
+  QTest::keyClicks(combo->lineEdit(), QStringLiteral("7"));
+  EXPECT_EQ(h.model.toning.combo3.text, "7");
+  EXPECT_EQ(h.model.toning.percentage(), 7);
+  EXPECT_EQ(combo->currentText(), QStringLiteral("7"));
+  QTest::keyClicks(combo->lineEdit(), QStringLiteral("0"));
+  EXPECT_EQ(h.model.toning.combo3.listIndex, 13) << "\"70\" is an entry";
+
+  emit combo->activated(19);
+  EXPECT_EQ(h.model.toning.percentage(), 100);
+
+  h.model.canvas.picture5.setPicture(Picture(32, 32, rgb(120, 120, 120)));
+  QTest::mouseClick(button(QStringLiteral("splat")), Qt::LeftButton);
+  EXPECT_EQ(h.rnd.drawn, 2 * 1024) << "the working image and the blue back view; the side view is white";
+  EXPECT_EQ(combo->currentText(), QStringLiteral("100"));
+}
+
+}  // namespace
+}  // namespace dolvane
