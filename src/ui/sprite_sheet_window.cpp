@@ -1,6 +1,7 @@
 #include "ui/sprite_sheet_window.h"
 
 #include <QPushButton>
+#include <functional>
 
 #include "ui/main_window.h"
 #include "ui/surface_view.h"
@@ -24,18 +25,18 @@ SpriteSheetWindow::SpriteSheetWindow(MainWindow& main)
   const int buttonTop = kMargin + SpriteSheet::kSize + kMargin;
   struct Entry {
     QString caption;
-    void (SpriteSheet::*handler)();
+    std::function<void(SpriteSheet&)> handler;
   };
-  const Entry entries[] = {{QStringLiteral("S&ave"), &SpriteSheet::Command2_Click},
-                           {QStringLiteral("C&lear"), &SpriteSheet::Command3_Click},
-                           {QStringLiteral("&Close"), &SpriteSheet::Command1_Click}};
+  const Entry entries[] = {{QStringLiteral("S&ave"), [](SpriteSheet& s) { s.Command2_Click(); }},
+                           {QStringLiteral("C&lear"), [](SpriteSheet& s) { s.Command3_Click(); }},
+                           {QStringLiteral("&Close"), [](SpriteSheet& s) { s.Command1_Click(); }}};
   int left = kMargin;
   for (const Entry& e : entries) {
     auto* button = new QPushButton(e.caption, this);
     button->setAutoDefault(false);
     button->setGeometry(left, buttonTop, kButtonWidth, kButtonHeight);
     connect(button, &QPushButton::clicked, this,
-            [this, handler = e.handler] { main_.run([this, handler] { (sheet_.*handler)(); }); });
+            [this, handler = e.handler] { main_.run([this, &handler] { handler(sheet_); }); });
     left += kButtonWidth + kButtonGap;
   }
   setFixedSize(kMargin + SpriteSheet::kSize + kMargin, buttonTop + kButtonHeight + kMargin);

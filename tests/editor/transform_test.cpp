@@ -104,11 +104,12 @@ TEST_F(TransformTest, InvertedBoundsKeepThePictureButMovesStillShiftThem) {
 }
 
 TEST_F(TransformTest, EachMirrorTwiceGivesBackTheImage) {
-  for (auto mirror : {&Transform::Picture13_Click, &Transform::Picture20_Click}) {
-    (t.*mirror)();
+  const std::function<void()> mirrors[] = {[this] { t.Picture13_Click(); }, [this] { t.Picture20_Click(); }};
+  for (const auto& mirror : mirrors) {
+    mirror();
     EXPECT_NE(image(), start);
     EXPECT_TRUE(committed());
-    (t.*mirror)();
+    mirror();
     expectBoth(start);
     EXPECT_TRUE(gridIntact());
   }
