@@ -15,8 +15,10 @@ void Canvas::fillCellBox(int c, int r, Colour colour) {
 }
 
 void Canvas::renderImageToView() {
-  for (int c = 0; c < kCells; ++c)
-    for (int r = 0; r < kCells; ++r) fillCellBox(c, r, picture5.point(c, r));
+  // Painting the 11 x 11 box of every cell, columns outer and rows inner, leaves
+  // each view pixel in the colour of the cell it lies in: later boxes cover the
+  // shared edges. So the view is the image enlarged ten times, then the grid.
+  picture1.paintEnlarged(picture5.image(), 10);
   drawGrid(10, 10);
 }
 

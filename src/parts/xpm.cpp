@@ -1,5 +1,6 @@
 #include "parts/xpm.h"
 
+#include <array>
 #include <charconv>
 #include <map>
 #include <sstream>
@@ -52,20 +53,34 @@ std::optional<Picture> parseXpm(std::string_view text) {
       cpp <= 0 || cpp > 4)
     return std::nullopt;
   if (lines.size() < 1 + static_cast<std::size_t>(colours) + static_cast<std::size_t>(h)) return std::nullopt;
+  // Keys of one character, the usual case, go through a flat table.
   std::map<std::string, Colour> table;
+  std::array<Colour, 256> single{};
+  std::array<bool, 256> known{};
+  const auto ucpp = static_cast<std::size_t>(cpp);
   for (int i = 0; i < colours; ++i) {
     const std::string& line = lines[1 + static_cast<std::size_t>(i)];
-    if (line.size() < static_cast<std::size_t>(cpp)) return std::nullopt;
-    auto colour = parseColourSpec(line.substr(static_cast<std::size_t>(cpp)));
+    if (line.size() < ucpp) return std::nullopt;
+    auto colour = parseColourSpec(line.substr(ucpp));
     if (!colour) return std::nullopt;
-    table[line.substr(0, static_cast<std::size_t>(cpp))] = *colour;
+    table[line.substr(0, ucpp)] = *colour;
+    if (cpp == 1) {
+      single[static_cast<unsigned char>(line[0])] = *colour;
+      known[static_cast<unsigned char>(line[0])] = true;
+    }
   }
   Picture picture(w, h);
   for (int y = 0; y < h; ++y) {
     const std::string& row = lines[1 + static_cast<std::size_t>(colours) + static_cast<std::size_t>(y)];
-    if (row.size() < static_cast<std::size_t>(w * cpp)) return std::nullopt;
+    if (row.size() < static_cast<std::size_t>(w) * ucpp) return std::nullopt;
     for (int x = 0; x < w; ++x) {
-      auto it = table.find(row.substr(static_cast<std::size_t>(x * cpp), static_cast<std::size_t>(cpp)));
+      if (cpp == 1) {
+        const auto key = static_cast<unsigned char>(row[static_cast<std::size_t>(x)]);
+        if (!known[key]) return std::nullopt;
+        picture.setPixel(x, y, single[key]);
+        continue;
+      }
+      auto it = table.find(row.substr(static_cast<std::size_t>(x) * ucpp, ucpp));
       if (it == table.end()) return std::nullopt;
       picture.setPixel(x, y, it->second);
     }

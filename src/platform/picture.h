@@ -31,6 +31,12 @@ class Picture {
               pixels_.begin() + static_cast<std::ptrdiff_t>(index(xb, y)) + 1, c);
   }
 
+  // Unchecked: n pixels of row sy of src from column sx, to row dy here from column dx.
+  void copyRow(const Picture& src, int sx, int sy, int dx, int dy, int n) {
+    const auto from = src.pixels_.begin() + static_cast<std::ptrdiff_t>(src.index(sx, sy));
+    std::copy(from, from + n, pixels_.begin() + static_cast<std::ptrdiff_t>(index(dx, dy)));
+  }
+
   // Unchecked access for loops that stay inside.
   Colour at(int x, int y) const { return pixels_[index(x, y)]; }
   const std::vector<Colour>& pixels() const { return pixels_; }

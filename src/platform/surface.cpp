@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace dolvane {
 
@@ -17,8 +18,8 @@ void Surface::repaint() {
   touched();
 }
 
-void Surface::setPicture(const Picture& picture) {
-  picture_ = picture;
+void Surface::setPicture(Picture picture) {
+  picture_ = std::move(picture);
   repaint();
 }
 
@@ -86,10 +87,20 @@ void Surface::paintPicture(const Picture& src, int dx, int dy, int sx, int sy, i
   const int y0 = std::max({0, -sy, -dy});
   const int x1 = std::min({w, src.width() - sx, width() - dx});
   const int y1 = std::min({h, src.height() - sy, height() - dy});
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      image_.setPixel(dx + x, dy + y, src.at(sx + x, sy + y));
-    }
+  if (x0 < x1)
+    for (int y = y0; y < y1; ++y) image_.copyRow(src, sx + x0, sy + y, dx + x0, dy + y, x1 - x0);
+  touched();
+}
+
+}  // namespace dolvane
+
+namespace dolvane {
+
+void Surface::paintEnlarged(const Picture& src, int factor) {
+  const int h = std::min(src.height() * factor, height());
+  const int w = std::min(src.width() * factor, width());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; x += factor) image_.fillRow(y, x, std::min(x + factor, w) - 1, src.at(x / factor, y / factor));
   touched();
 }
 

@@ -19,7 +19,7 @@ class Surface {
 
   // Setting the picture repaints: the picture from the top-left corner, the back
   // colour elsewhere; earlier drawings are gone.
-  void setPicture(const Picture& picture);
+  void setPicture(Picture picture);
   void clearPicture();
   const std::optional<Picture>& picture() const { return picture_; }
 
@@ -43,6 +43,8 @@ class Surface {
   void fillBox(int x1, int y1, int x2, int y2, Colour c);
   // Plain copy of the w x h rectangle of src at (sx, sy) to (dx, dy).
   void paintPicture(const Picture& src, int dx, int dy, int sx = 0, int sy = 0, int w = 32, int h = 32);
+  // Every pixel of src as a factor x factor block from the top-left corner.
+  void paintEnlarged(const Picture& src, int factor);
 
   // Place on the window, for surfaces that are positioned or shown at run time.
   int left = 0;

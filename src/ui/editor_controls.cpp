@@ -11,47 +11,11 @@
 #include <functional>
 
 #include "ui/main_window.h"
+#include "ui/picture_button.h"
 
 namespace dolvane {
 
 namespace {
-
-int buttonCode(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return 1;
-    case Qt::RightButton:
-      return 2;
-    case Qt::MiddleButton:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
-// A picture that is only clicked, like a tool picture or an arrow: it reports
-// the released button, and whether the pointer was still over it.
-class PictureButton : public QLabel {
- public:
-  PictureButton(QWidget* parent, const QRect& place, const QString& icon, const QString& toolTip) : QLabel(parent) {
-    setGeometry(place);
-    setToolTip(toolTip);
-    setAlignment(Qt::AlignCenter);
-    // An icon not drawn yet leaves the place empty; the picture still takes clicks.
-    const QPixmap pixmap(icon);
-    if (!pixmap.isNull()) setPixmap(pixmap);
-  }
-
-  std::function<void(int button, bool inside)> onRelease;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (onRelease) onRelease(buttonCode(event->button()), rect().contains(event->position().toPoint()));
-  }
-};
-
-QString iconPath(const char* name) { return QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name)); }
 
 constexpr std::array<const char*, 4> kToolIcons = {"tool-pen", "tool-eyedropper", "tool-bucket", "tool-line"};
 
@@ -83,7 +47,7 @@ void buildToolPalette(MainWindow& w) {
   panel->setLineWidth(1);
   // The four pictures fill the top of the panel; the percentage box goes below them.
   for (int i = 0; i < 4; ++i) {
-    auto* tool = new PictureButton(panel, {4, 2 + 41 * i, 49, 41}, iconPath(kToolIcons[i]),
+    auto* tool = new PictureButton(panel, {4, 2 + 41 * i, 49, 41}, QLatin1String(kToolIcons[i]),
                                    QString::fromLatin1(Tools::toolTip(i)));
     tool->setObjectName(QStringLiteral("Image1(%1)").arg(i));
     tool->onRelease = [&w, &m, i](int button, bool inside) {
@@ -96,7 +60,7 @@ void buildToolPalette(MainWindow& w) {
   chosen->setGeometry(64, 152, 49, 41);
   chosen->setAlignment(Qt::AlignCenter);
   std::array<QPixmap, 4> pictures;
-  for (int i = 0; i < 4; ++i) pictures[static_cast<std::size_t>(i)] = QPixmap(iconPath(kToolIcons[i]));
+  for (int i = 0; i < 4; ++i) pictures[static_cast<std::size_t>(i)] = programPicture(QLatin1String(kToolIcons[i]));
   QLabel* caption = w.addLabel({64, 128, 105, 17}, QString());
   caption->setObjectName(QStringLiteral("Label1"));
   w.addSync([&m, chosen, caption, pictures, shown = -1]() mutable {
@@ -200,25 +164,21 @@ void buildMoveAndMirror(MainWindow& w) {
   static const char* const kArrows[] = {"arrow-left", "arrow-up", "arrow-down", "arrow-right"};
   static const int kLefts[] = {344, 416, 368, 392};
   for (int i = 0; i < 4; ++i) {
-    auto* arrow = new PictureButton(w.client(), {kLefts[i], 168, 25, 25}, iconPath(kArrows[i]),
+    auto* arrow = new PictureButton(w.client(), {kLefts[i], 168, 25, 25}, QLatin1String(kArrows[i]),
                                     QString::fromLatin1(Transform::arrowToolTip(i)));
     arrow->setObjectName(QStringLiteral("Picture21(%1)").arg(i));
     arrow->onRelease = [&w, &m, i](int button, bool) {
       w.run([&m, i, button] { m.transform.Picture21_MouseUp(i, button); });
     };
   }
-  auto* horizontal = new PictureButton(w.client(), {456, 488, 32, 32}, iconPath("mirror-horizontal"),
+  auto* horizontal = new PictureButton(w.client(), {456, 488, 32, 32}, QStringLiteral("mirror-horizontal"),
                                        QStringLiteral("Mirror Horizontal Tool"));
   horizontal->setObjectName(QStringLiteral("Picture13"));
-  horizontal->onRelease = [&w, &m](int button, bool inside) {
-    if (button == 1 && inside) w.run([&m] { m.transform.Picture13_Click(); });
-  };
-  auto* vertical = new PictureButton(w.client(), {160, 160, 32, 32}, iconPath("mirror-vertical"),
+  horizontal->onClick([&w, &m] { w.run([&m] { m.transform.Picture13_Click(); }); });
+  auto* vertical = new PictureButton(w.client(), {160, 160, 32, 32}, QStringLiteral("mirror-vertical"),
                                      QStringLiteral("Mirror Vertical Tool"));
   vertical->setObjectName(QStringLiteral("Picture20"));
-  vertical->onRelease = [&w, &m](int button, bool inside) {
-    if (button == 1 && inside) w.run([&m] { m.transform.Picture20_Click(); });
-  };
+  vertical->onClick([&w, &m] { w.run([&m] { m.transform.Picture20_Click(); }); });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include "ui/main_window.h"
+#include "ui/picture_button.h"
 
 namespace dolvane {
 
@@ -176,20 +177,10 @@ void buildCommands(MainWindow& w) {
   w.addButton({904, 536, 81, 16}, QStringLiteral("random"), QStringLiteral("Select Options Randomly and Build"),
               [&m] { m.randomBuild.Command9_Click(); });
 
-  // A picture button: the arrow on white, no button face around it.
-  QPushButton* replace = w.addButton({496, 488, 32, 32}, QString(), QStringLiteral("Replace Selected Part"),
-                                     [&m] { m.partEditor.Picture19_Click(); });
+  auto* replace = new PictureButton(w.client(), {496, 488, 32, 32}, QStringLiteral("transfer-right"),
+                                    QStringLiteral("Replace Selected Part"));
   replace->setObjectName(QStringLiteral("Picture19"));
-  replace->setFlat(true);
-  replace->setAutoFillBackground(true);
-  replace->setStyleSheet(QStringLiteral("QPushButton { background: white; border: none; }"));
-  const QIcon arrow(QStringLiteral(":/icons/transfer-right.xpm"));
-  if (arrow.availableSizes().isEmpty()) {
-    replace->setText(QStringLiteral("=>"));
-  } else {
-    replace->setIcon(arrow);
-    replace->setIconSize({32, 32});
-  }
+  replace->onClick([&w, &m] { w.run([&m] { m.partEditor.Picture19_Click(); }); });
 }
 
 }  // namespace

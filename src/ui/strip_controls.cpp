@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "ui/main_window.h"
+#include "ui/picture_button.h"
 
 namespace dolvane {
 
@@ -33,20 +34,10 @@ void buildStrip(MainWindow& w) {
   w.addButton({8, 520, 49, 17}, QStringLiteral("clear"), QStringLiteral("Clear IMGS"),
               [&m] { m.strip.Command14_Click(); });
 
-  // A picture button: the arrow on white, no button face around it.
-  QPushButton* transfer = w.addButton({120, 160, 32, 32}, QString(), QStringLiteral("Transfer image to IMGS"),
-                                      [&m] { m.strip.Picture16_Click(); });
+  auto* transfer = new PictureButton(w.client(), {120, 160, 32, 32}, QStringLiteral("transfer-left"),
+                                     QStringLiteral("Transfer image to IMGS"));
   transfer->setObjectName(QStringLiteral("Picture16"));
-  transfer->setFlat(true);
-  transfer->setAutoFillBackground(true);
-  transfer->setStyleSheet(QStringLiteral("QPushButton { background: white; border: none; }"));
-  const QIcon arrow(QStringLiteral(":/icons/transfer-left.xpm"));
-  if (arrow.availableSizes().isEmpty()) {
-    transfer->setText(QStringLiteral("<="));
-  } else {
-    transfer->setIcon(arrow);
-    transfer->setIconSize({32, 32});
-  }
+  transfer->onClick([&w, &m] { w.run([&m] { m.strip.Picture16_Click(); }); });
 }
 
 void buildSheetCommands(MainWindow& w) {

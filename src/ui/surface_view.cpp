@@ -4,27 +4,13 @@
 #include <QPainter>
 
 #include "platform/qt/qt_convert.h"
+#include "ui/picture_button.h"
 
 namespace dolvane {
 
 namespace {
 constexpr int kMargin = 1;
 
-int buttonCode(Qt::MouseButtons buttons) {
-  int code = 0;
-  if (buttons & Qt::LeftButton) code |= 1;
-  if (buttons & Qt::RightButton) code |= 2;
-  if (buttons & Qt::MiddleButton) code |= 4;
-  return code;
-}
-
-int shiftCode(Qt::KeyboardModifiers mods) {
-  int code = 0;
-  if (mods & Qt::ShiftModifier) code |= 1;
-  if (mods & Qt::ControlModifier) code |= 2;
-  if (mods & Qt::AltModifier) code |= 4;
-  return code;
-}
 }  // namespace
 
 SurfaceView::SurfaceView(QWidget* parent, const Surface& surface, int left, int top)

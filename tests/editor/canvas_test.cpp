@@ -96,5 +96,21 @@ TEST(Canvas, RenderPaintsWhiteCellsAndRestoreReadsInsideCells) {
   EXPECT_EQ(c.picture5.picture()->at(0, 0), kBlack);
 }
 
+TEST(Canvas, RenderEqualsPaintingEveryCellBoxInOrder) {
+  Canvas c;
+  Surface expected(320, 320);
+  for (int r = 0; r < 32; ++r)
+    for (int col = 0; col < 32; ++col) c.picture5.pset(col, r, rgb(col * 7, r * 7, (col * r) & 0xFF));
+  for (int col = 0; col < 32; ++col)
+    for (int r = 0; r < 32; ++r)
+      expected.fillBox(10 * col, 10 * r, 10 * col + 10, 10 * r + 10, c.picture5.point(col, r));
+  for (int k = 1; k <= 33; ++k) {
+    expected.line(10 * k, 0, 10 * k, 320, kBlack);
+    expected.line(0, 10 * k, 320, 10 * k, kBlack);
+  }
+  c.renderImageToView();
+  EXPECT_EQ(c.picture1.image(), expected.image());
+}
+
 }  // namespace
 }  // namespace dolvane

@@ -1,6 +1,7 @@
 // The character builder's controls on the real main window.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -151,7 +152,7 @@ TEST_F(PartsWindowTest, RandomRightClickAndReplaceReachTheModel) {
   // Replace writes the editor's image into the selected slot after the question.
   m.canvas.paintCell(0, 0, kBlue);
   m.canvas.commitWorkingImage();
-  auto* replace = named<QPushButton>(QStringLiteral("Picture19"));
+  auto* replace = named<QLabel>(QStringLiteral("Picture19"));
   ASSERT_TRUE(replace);
   EXPECT_EQ(replace->geometry(), QRect(496, 488, 32, 32));
   EXPECT_EQ(replace->toolTip(), QStringLiteral("Replace Selected Part"));

@@ -1,6 +1,7 @@
 // The strip, sheet and toning controls on the main window, wired to the model with fakes.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ TEST_F(SheetControlsTest, ControlsSitAtTheirPlaces) {
     EXPECT_EQ(QRect(placeOf(b), b->size()), place) << caption;
     EXPECT_FALSE(b->toolTip().isEmpty()) << caption;
   }
-  auto* transfer = window.findChild<QPushButton*>(QStringLiteral("Picture16"));
+  auto* transfer = window.findChild<QLabel*>(QStringLiteral("Picture16"));
   ASSERT_TRUE(transfer);
   EXPECT_EQ(QRect(placeOf(transfer), transfer->size()), QRect(120, 160, 32, 32));
   EXPECT_EQ(transfer->toolTip(), QStringLiteral("Transfer image to IMGS"));
@@ -84,7 +85,7 @@ TEST_F(SheetControlsTest, StripButtonsAndSlotClicksReachTheModel) {
   // The views follow the flags: a border round an occupied slot only.
   const QRgb borderGrey = qRgb(0x80, 0x80, 0x80);
   EXPECT_NE(slot1->grab().toImage().pixel(0, 0), borderGrey);
-  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Picture16")), Qt::LeftButton);
+  QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("Picture16")), Qt::LeftButton);
   EXPECT_TRUE(strip.occupied(1));
   EXPECT_EQ(slot1->grab().toImage().pixel(0, 0), borderGrey);
   QTest::mouseClick(button(QStringLiteral("clear")), Qt::LeftButton);
