@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,24 +11,42 @@ namespace dolvane {
 namespace {
 
 // The quoted strings of the file, in order.
-std::vector<std::string> quotedStrings(std::string_view text) {
-  std::vector<std::string> out;
+std::vector<std::string_view> quotedStrings(std::string_view text) {
+  std::vector<std::string_view> out;
   std::size_t i = 0;
   while ((i = text.find('"', i)) != std::string_view::npos) {
     const std::size_t end = text.find('"', i + 1);
     if (end == std::string_view::npos) break;
-    out.emplace_back(text.substr(i + 1, end - i - 1));
+    out.push_back(text.substr(i + 1, end - i - 1));
     i = end + 1;
   }
   return out;
 }
 
-std::optional<Colour> parseColourSpec(const std::string& spec) {
-  std::istringstream in(spec);
-  std::string word;
-  while (in >> word) {
+// The next word of `text`, which loses it; empty at the end.
+std::string_view nextWord(std::string_view& text) {
+  const std::size_t a = text.find_first_not_of(" \t");
+  if (a == std::string_view::npos) {
+    text = {};
+    return {};
+  }
+  const std::size_t b = std::min(text.find_first_of(" \t", a), text.size());
+  const std::string_view word = text.substr(a, b - a);
+  text.remove_prefix(b);
+  return word;
+}
+
+std::optional<int> number(std::string_view word) {
+  int value = 0;
+  auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || p != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<Colour> parseColourSpec(std::string_view spec) {
+  for (std::string_view word = nextWord(spec); !word.empty(); word = nextWord(spec)) {
     if (word != "c") continue;
-    if (!(in >> word)) return std::nullopt;
+    word = nextWord(spec);
     if (word == "None" || word == "none" || word == "white") return kWhite;
     if (word == "black") return kBlack;
     if (word.size() != 7 || word[0] != '#') return std::nullopt;
@@ -45,42 +62,43 @@ std::optional<Colour> parseColourSpec(const std::string& spec) {
 }  // namespace
 
 std::optional<Picture> parseXpm(std::string_view text) {
-  const std::vector<std::string> lines = quotedStrings(text);
+  const std::vector<std::string_view> lines = quotedStrings(text);
   if (lines.empty()) return std::nullopt;
-  int w = 0, h = 0, colours = 0, cpp = 0;
-  std::istringstream header(lines[0]);
-  if (!(header >> w >> h >> colours >> cpp) || w <= 0 || h <= 0 || w > 1024 || h > 1024 || colours <= 0 ||
-      cpp <= 0 || cpp > 4)
+  std::string_view header = lines[0];
+  const auto w = number(nextWord(header)), h = number(nextWord(header));
+  const auto colours = number(nextWord(header)), cpp = number(nextWord(header));
+  if (!w || !h || !colours || !cpp || *w <= 0 || *h <= 0 || *w > 1024 || *h > 1024 || *colours <= 0 || *cpp <= 0 ||
+      *cpp > 4)
     return std::nullopt;
-  if (lines.size() < 1 + static_cast<std::size_t>(colours) + static_cast<std::size_t>(h)) return std::nullopt;
+  const auto ucpp = static_cast<std::size_t>(*cpp);
+  const auto firstRow = 1 + static_cast<std::size_t>(*colours);
+  if (lines.size() < firstRow + static_cast<std::size_t>(*h)) return std::nullopt;
+
   // Keys of one character, the usual case, go through a flat table.
-  std::map<std::string, Colour> table;
+  std::map<std::string_view, Colour> table;
   std::array<Colour, 256> single{};
   std::array<bool, 256> known{};
-  const auto ucpp = static_cast<std::size_t>(cpp);
-  for (int i = 0; i < colours; ++i) {
-    const std::string& line = lines[1 + static_cast<std::size_t>(i)];
+  for (std::size_t i = 1; i < firstRow; ++i) {
+    const std::string_view line = lines[i];
     if (line.size() < ucpp) return std::nullopt;
-    auto colour = parseColourSpec(line.substr(ucpp));
+    const auto colour = parseColourSpec(line.substr(ucpp));
     if (!colour) return std::nullopt;
     table[line.substr(0, ucpp)] = *colour;
-    if (cpp == 1) {
-      single[static_cast<unsigned char>(line[0])] = *colour;
-      known[static_cast<unsigned char>(line[0])] = true;
-    }
+    single[static_cast<unsigned char>(line[0])] = *colour;
+    known[static_cast<unsigned char>(line[0])] = true;
   }
-  Picture picture(w, h);
-  for (int y = 0; y < h; ++y) {
-    const std::string& row = lines[1 + static_cast<std::size_t>(colours) + static_cast<std::size_t>(y)];
-    if (row.size() < static_cast<std::size_t>(w) * ucpp) return std::nullopt;
-    for (int x = 0; x < w; ++x) {
-      if (cpp == 1) {
+  Picture picture(*w, *h);
+  for (int y = 0; y < *h; ++y) {
+    const std::string_view row = lines[firstRow + static_cast<std::size_t>(y)];
+    if (row.size() < static_cast<std::size_t>(*w) * ucpp) return std::nullopt;
+    for (int x = 0; x < *w; ++x) {
+      if (ucpp == 1) {
         const auto key = static_cast<unsigned char>(row[static_cast<std::size_t>(x)]);
         if (!known[key]) return std::nullopt;
         picture.setPixel(x, y, single[key]);
         continue;
       }
-      auto it = table.find(row.substr(static_cast<std::size_t>(x) * ucpp, ucpp));
+      const auto it = table.find(row.substr(static_cast<std::size_t>(x) * ucpp, ucpp));
       if (it == table.end()) return std::nullopt;
       picture.setPixel(x, y, it->second);
     }
