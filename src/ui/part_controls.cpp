@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <QLabel>
+
 #include "ui/main_window.h"
 #include "ui/picture_button.h"
 
@@ -186,9 +188,13 @@ void buildCommands(MainWindow& w) {
 }  // namespace
 
 void buildPartControls(MainWindow& w) {
-  w.addLabel({8, 16, 89, 97},
-             QStringLiteral("Select options in the parts list and Click the Build button.The Front, Back and Side "
-                            "images will be placed in Results."));
+  QLabel* hint = w.addLabel({8, 16, 89, 97}, QStringLiteral("Select options in the parts list and Click the Build "
+                                                            "button.The Front, Back and Side images will be placed "
+                                                            "in Results."));
+  // The sans-serif face runs wider than the one this box was laid out for.
+  QFont small = hint->font();
+  small.setPixelSize(10);
+  hint->setFont(small);
   w.addLabel({264, 120, 105, 33}, QStringLiteral("Right-Click to Edit"));
   w.addLabel({720, 0, 273, 17}, QStringLiteral("Left-Click to select, Right-Click to select and Edit."));
   buildResults(w);
