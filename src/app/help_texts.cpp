@@ -1,11 +1,11 @@
 #include "app/help_texts.h"
 
 #include "app/version.h"
+#include "platform/app_title.h"
 
 namespace dolvane {
 
 namespace {
-constexpr const char* kAppTitle = "Dolvane";
 
 HelpRow text(std::string t, bool indented = false) { return {HelpRow::Text, "", std::move(t), indented}; }
 HelpRow heading(std::string t) { return {HelpRow::Heading, "", std::move(t), false}; }

@@ -1,10 +1,11 @@
 #include "app/image_files.h"
 
+#include "platform/app_title.h"
+
 namespace dolvane {
 
 namespace {
 constexpr const char* kExtension = ".bmp";
-constexpr const char* kAppTitle = "Dolvane";
 }  // namespace
 
 std::string withBmpExtension(const std::string& name) {

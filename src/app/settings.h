@@ -4,11 +4,11 @@
 #include <string>
 
 #include "editor/palette.h"
+#include "platform/app_title.h"
 #include "platform/services.h"
 
 namespace dolvane {
 
-inline constexpr const char* kAppTitle = "Dolvane";
 inline constexpr const char* kSettingsSection = "Settings";
 
 // The per-user values kept between runs: the custom set folder and the sixteen
