@@ -18,7 +18,7 @@ export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
 for t in "${targets[@]}"; do
   mkdir -p "fuzz/corpus/$t" "fuzz/crashes/$t"
   echo "== $t for $seconds s"
-  "$dir/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=10 -max_len=65536 \
+  "$dir/fuzz/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=10 -max_len=65536 \
     -artifact_prefix="fuzz/crashes/$t/" "fuzz/corpus/$t" 2>&1 | grep -E "^Done|INITED|ERROR|SUMMARY|Test unit written" || true
   echo "corpus: $(ls "fuzz/corpus/$t" | wc -l) inputs; failures kept: $(ls "fuzz/crashes/$t" | wc -l)"
 done

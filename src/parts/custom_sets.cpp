@@ -1,10 +1,23 @@
 #include "parts/custom_sets.h"
 
+#include <algorithm>
+
+#include "platform/app_title.h"
+
 namespace dolvane {
 
 namespace {
-constexpr const char* kTitle = "Dolvane";
+constexpr const char* kTitle = kAppTitle;
+
+// A slot only ever shows the top-left 32 x 32 of its picture. Kept whole, a folder
+// of small compressed files with huge headers would hold gigabytes, twice over.
+std::optional<Picture> partOf(std::optional<Picture> loaded) {
+  constexpr int kSide = 32;
+  if (loaded && (loaded->width() > kSide || loaded->height() > kSide))
+    loaded = loaded->cropped(std::min(loaded->width(), kSide), std::min(loaded->height(), kSide));
+  return loaded;
 }
+}  // namespace
 
 bool CustomSets::chooseFolder(const std::optional<std::string>& chosen) {
   if (!chosen || chosen->empty()) return false;
@@ -29,7 +42,7 @@ void CustomSets::loadCustomSet() {
     const int first = PartSlots::firstSlotOf(n);
     // A list takes a picture only at count + 1, so the files after a gap could never go in.
     for (int s = first; s < first + kVariants; ++s)
-      if (!list.add(s - first + 1, files_.load(customSetPath + fileName(s)))) break;
+      if (!list.add(s - first + 1, partOf(files_.load(customSetPath + fileName(s))))) break;
   }
   for (int n = 1; n <= kPartLists; ++n) {
     const ImageList& list = parts_.ilss[static_cast<std::size_t>(n - 1)];

@@ -37,7 +37,14 @@ TEST(BmpCheck, CompleteAndCutFiles) {
       {"top-down, cut", bmp(32, -32, 24, 0, 10), false},
       {"huge claim, no pixels", bmp(100000, 100000, 24, 0, 0), false},
       {"claim past 2^63", bmp(0x7fffffff, 0x7fffffff, 32, 0, 0), false},
-      {"run-length data is the reader's to judge", bmp(32, 32, 8, 1, 4), true},
+      {"run-length stream up to its end mark",
+       [] {
+         auto b = bmp(32, 32, 8, 1, 2);
+         b[55] = 1;
+         return b;
+       }(),
+       true},
+      {"run-length stream cut before its end", bmp(32, 32, 8, 1, 4), false},
       {"header cut short", std::vector<std::uint8_t>{'B', 'M', 1, 2, 3}, false},
       {"not a bitmap", std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}, true},
   };

@@ -2,9 +2,11 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <array>
 
 #include "platform/bmp_check.h"
 #include "platform/qt/qt_convert.h"
@@ -17,18 +19,42 @@ namespace {
 constexpr int kMaxSide = 4096;
 constexpr int kAllocationLimitMb = 128;
 constexpr qint64 kMaxFileBytes = qint64{kAllocationLimitMb} * 1024 * 1024;
+
+// Values of `bits` bits, as the reader widened them by a shift, spread over 0 ... 255.
+void widenChannels(QImage& image, ChannelBits bits) {
+  const auto table = [](int b) {
+    std::array<int, 256> t{};
+    const int max = (1 << b) - 1;
+    for (int v = 0; v < 256; ++v) t[static_cast<std::size_t>(v)] = ((v >> (8 - b)) * 255 + max / 2) / max;
+    return t;
+  };
+  const auto r = table(bits.red), g = table(bits.green), b = table(bits.blue);
+  image.convertTo(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb q = line[x];
+      line[x] = qRgba(r[static_cast<std::size_t>(qRed(q))], g[static_cast<std::size_t>(qGreen(q))],
+                      b[static_cast<std::size_t>(qBlue(q))], qAlpha(q));
+    }
+  }
+}
 }  // namespace
 
 std::optional<Picture> QtPictureFiles::load(const std::string& path) {
-  QFile file(QString::fromStdString(path));
+  const QString name = QString::fromStdString(path);
+  // A pipe would block the open and a device never ends: only plain files are read.
+  if (!QFileInfo(name).isFile()) return std::nullopt;
+  QFile file(name);
   if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return std::nullopt;
   return decode(file.readAll());
 }
 
 std::optional<Picture> QtPictureFiles::decode(QByteArray bytes) {
-  if (!bmpLooksComplete(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                        static_cast<std::size_t>(bytes.size())))
-    return std::nullopt;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+  const auto length = static_cast<std::size_t>(bytes.size());
+  if (!bmpLooksComplete(data, length)) return std::nullopt;
+  const ChannelBits channels = bmpChannelBits(data, length);
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   // The content decides the format, whatever the file is named.
@@ -37,10 +63,18 @@ std::optional<Picture> QtPictureFiles::decode(QByteArray bytes) {
   reader.setAutoTransform(false);
   const QSize size = reader.size();
   if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide)) return std::nullopt;
+  // Run-length streams may skip pixels (moves, an early end) that the reader never
+  // writes. It fills an image of the size and format it would make itself, so a
+  // cleared one keeps those pixels at palette index 0 instead of whatever memory held.
   QImage image;
+  if (size.isValid() && reader.imageFormat() != QImage::Format_Invalid) {
+    image = QImage(size, reader.imageFormat());
+    image.fill(0);
+  }
   if (!reader.read(&image) || image.isNull()) return std::nullopt;
   // Some headers give no size up front; the decoded image must keep the same bound.
   if (image.width() > kMaxSide || image.height() > kMaxSide) return std::nullopt;
+  if (channels.narrow()) widenChannels(image, channels);
   return fromQImage(image);
 }
 
