@@ -7,7 +7,6 @@
 namespace dolvane {
 
 namespace {
-constexpr const char* kTitle = kAppTitle;
 
 // A slot only ever shows the top-left 32 x 32 of its picture. Kept whole, a folder
 // of small compressed files with huge headers would hold gigabytes, twice over.
@@ -60,12 +59,12 @@ void CustomSets::saveCustomSet() {
     if (failed++ == 0) reason = r.error;
   }
   if (failed == 0) {
-    messages_.showOk("set saved", kTitle);
+    messages_.showOk("set saved", kAppTitle);
     return;
   }
   messages_.showOk(std::to_string(failed) + " of the " + std::to_string(kFiles) +
                        " part files could not be written to the folder " + customSetPath + " (" + reason + ").",
-                   kTitle);
+                   kAppTitle);
 }
 
 }  // namespace dolvane
