@@ -37,6 +37,9 @@ class Picture {
     std::copy(from, from + n, pixels_.begin() + static_cast<std::ptrdiff_t>(index(dx, dy)));
   }
 
+  // Unchecked: the first pixel of row y, for loops that stay inside.
+  Colour* row(int y) { return pixels_.data() + index(0, y); }
+
   // Unchecked access for loops that stay inside.
   Colour at(int x, int y) const { return pixels_[index(x, y)]; }
   const std::vector<Colour>& pixels() const { return pixels_; }

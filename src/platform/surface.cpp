@@ -18,7 +18,17 @@ void Surface::repaint() {
   touched();
 }
 
-void Surface::setPicture(Picture picture) {
+void Surface::setPicture(const Picture& picture) {
+  // Copy-assigning into the kept picture reuses its buffer: the undo snapshot of
+  // the view is taken on every press and should not cost a fresh allocation.
+  if (picture_)
+    *picture_ = picture;
+  else
+    picture_ = picture;
+  repaint();
+}
+
+void Surface::setPicture(Picture&& picture) {
   picture_ = std::move(picture);
   repaint();
 }
@@ -76,8 +86,11 @@ void Surface::fillBox(int x1, int y1, int x2, int y2, Colour c) {
   const int xb = std::min(std::max(x1, x2), width() - 1);
   const int ya = std::max(std::min(y1, y2), 0);
   const int yb = std::min(std::max(y1, y2), height() - 1);
-  if (xa <= xb)
-    for (int y = ya; y <= yb; ++y) image_.fillRow(y, xa, xb, c);
+  if (xa <= xb && ya <= yb) {
+    Colour* p = image_.row(ya) + xa;
+    const int n = xb - xa + 1;
+    for (int y = ya; y <= yb; ++y, p += width()) std::fill_n(p, n, c);
+  }
   touched();
 }
 
@@ -99,8 +112,15 @@ namespace dolvane {
 void Surface::paintEnlarged(const Picture& src, int factor) {
   const int h = std::min(src.height() * factor, height());
   const int w = std::min(src.width() * factor, width());
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; x += factor) image_.fillRow(y, x, std::min(x + factor, w) - 1, src.at(x / factor, y / factor));
+  // Each source row makes one enlarged row, copied to the rest of its block.
+  for (int y = 0; y < h; ++y) {
+    Colour* out = image_.row(y);
+    if (y % factor != 0) {
+      std::copy_n(image_.row(y - 1), w, out);
+      continue;
+    }
+    for (int x = 0; x < w; ++x) out[x] = src.at(x / factor, y / factor);
+  }
   touched();
 }
 

@@ -19,7 +19,8 @@ class Surface {
 
   // Setting the picture repaints: the picture from the top-left corner, the back
   // colour elsewhere; earlier drawings are gone.
-  void setPicture(Picture picture);
+  void setPicture(const Picture& picture);  // reuses the memory of the old picture
+  void setPicture(Picture&& picture);
   void clearPicture();
   const std::optional<Picture>& picture() const { return picture_; }
 
