@@ -1,6 +1,9 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -58,6 +61,29 @@ QGroupBox* MainWindow::addFrame(const QRect& place, const QString& caption, cons
   frame->setGeometry(place);
   frame->setToolTip(toolTip);
   return frame;
+}
+
+QComboBox* MainWindow::addComboBox(const QRect& place, ComboBox& model, QWidget* parent) {
+  auto* combo = new QComboBox(parent ? parent : client_);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setGeometry(place);
+  connect(combo, &QComboBox::activated, this, [this, &model](int index) { run([&model, index] { model.select(index); }); });
+  connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, &model](const QString& text) {
+    run([&model, typed = text.toStdString()] { model.type(typed); });
+  });
+  addSync([&model, combo] {
+    const QSignalBlocker block(combo);
+    if (combo->count() != static_cast<int>(model.items.size())) {
+      combo->clear();
+      for (const auto& item : model.items) combo->addItem(QString::fromStdString(item));
+    }
+    // While the user types, the list index stays behind; only the text matters then.
+    if (model.listIndex >= 0 && combo->currentIndex() != model.listIndex) combo->setCurrentIndex(model.listIndex);
+    const QString text = QString::fromStdString(model.text);
+    if (combo->currentText() != text) combo->setEditText(text);
+  });
+  return combo;
 }
 
 void MainWindow::addEntry(QMenu* menu, const QString& caption, std::function<void()> handler) {

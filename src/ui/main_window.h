@@ -12,6 +12,7 @@ class QPushButton;
 class QLabel;
 class QGroupBox;
 class QMenu;
+class QComboBox;
 
 namespace dolvane {
 
@@ -40,6 +41,8 @@ class MainWindow : public QMainWindow {
                          std::function<void()> handler, QWidget* parent = nullptr);
   QLabel* addLabel(const QRect& place, const QString& text, QWidget* parent = nullptr);
   QGroupBox* addFrame(const QRect& place, const QString& caption, const QString& toolTip = {});
+  // An editable drop-down box that follows the model's entries, selection and typed text.
+  QComboBox* addComboBox(const QRect& place, ComboBox& model, QWidget* parent = nullptr);
   // A menu entry that runs a model handler.
   void addEntry(QMenu* menu, const QString& caption, std::function<void()> handler);
 

@@ -74,27 +74,9 @@ QFont smallFont() {
 
 // An editable order box; it follows the model's entries, selection and typed text.
 QComboBox* addOrderBox(MainWindow& w, QWidget* panel, const QRect& place, ComboBox& model) {
-  auto* combo = new QComboBox(panel);
-  combo->setEditable(true);
-  combo->setInsertPolicy(QComboBox::NoInsert);
+  QComboBox* combo = w.addComboBox(place, model, panel);
   combo->setFont(smallFont());
   combo->lineEdit()->setFont(smallFont());
-  combo->setGeometry(place);
-  QObject::connect(combo, &QComboBox::activated, &w,
-                   [&w, &model](int index) { w.run([&model, index] { model.select(index); }); });
-  QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, &w, [&w, &model](const QString& text) {
-    w.run([&model, typed = text.toStdString()] { model.type(typed); });
-  });
-  w.addSync([&model, combo] {
-    const QSignalBlocker block(combo);
-    if (combo->count() != static_cast<int>(model.items.size())) {
-      combo->clear();
-      for (const auto& item : model.items) combo->addItem(QString::fromStdString(item));
-    }
-    if (model.listIndex >= 0 && combo->currentIndex() != model.listIndex) combo->setCurrentIndex(model.listIndex);
-    const QString text = QString::fromStdString(model.text);
-    if (combo->currentText() != text) combo->setEditText(text);
-  });
   return combo;
 }
 

@@ -50,30 +50,9 @@ void buildSheetCommands(MainWindow& w) {
 
 void buildToning(MainWindow& w) {
   MainPainter& m = w.model();
-  auto* combo = new QComboBox(w.client());
-  combo->setObjectName(QStringLiteral("Combo3"));
-  combo->setEditable(true);
-  combo->setInsertPolicy(QComboBox::NoInsert);
   // Between the last tool picture (to 374) and "splat" (from 392).
-  combo->setGeometry(60, 375, 49, 17);
-  QObject::connect(combo, &QComboBox::activated, &w,
-                   [&w, &m](int index) { w.run([&m, index] { m.toning.combo3.select(index); }); });
-  QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, &w, [&w, &m](const QString& text) {
-    w.run([&m, typed = text.toStdString()] { m.toning.combo3.type(typed); });
-  });
-  // The box follows the model: its entries once they exist, then the selection or typed text.
-  w.addSync([&m, combo] {
-    const ComboBox& model = m.toning.combo3;
-    const QSignalBlocker block(combo);
-    if (combo->count() != static_cast<int>(model.items.size())) {
-      combo->clear();
-      for (const auto& item : model.items) combo->addItem(QString::fromStdString(item));
-    }
-    // While the user types, the list index stays behind; only the text matters then.
-    if (model.listIndex >= 0 && combo->currentIndex() != model.listIndex) combo->setCurrentIndex(model.listIndex);
-    const QString text = QString::fromStdString(model.text);
-    if (combo->currentText() != text) combo->setEditText(text);
-  });
+  QComboBox* combo = w.addComboBox({60, 375, 49, 17}, m.toning.combo3);
+  combo->setObjectName(QStringLiteral("Combo3"));
   w.addButton({64, 392, 41, 33}, QStringLiteral("splat"), QStringLiteral("Randomly Tone By Percentage"),
               [&m] { m.toning.Command17_Click(); });
 }
