@@ -43,10 +43,10 @@ std::optional<int> number(std::string_view word) {
   return value;
 }
 
-std::optional<Colour> parseColourSpec(std::string_view spec) {
-  for (std::string_view word = nextWord(spec); !word.empty(); word = nextWord(spec)) {
+std::optional<Colour> parseColourDefinition(std::string_view definition) {
+  for (std::string_view word = nextWord(definition); !word.empty(); word = nextWord(definition)) {
     if (word != "c") continue;
-    word = nextWord(spec);
+    word = nextWord(definition);
     if (word == "None" || word == "none" || word == "white") return kWhite;
     if (word == "black") return kBlack;
     if (word.size() != 7 || word[0] != '#') return std::nullopt;
@@ -81,7 +81,7 @@ std::optional<Picture> parseXpm(std::string_view text) {
   for (std::size_t i = 1; i < firstRow; ++i) {
     const std::string_view line = lines[i];
     if (line.size() < ucpp) return std::nullopt;
-    const auto colour = parseColourSpec(line.substr(ucpp));
+    const auto colour = parseColourDefinition(line.substr(ucpp));
     if (!colour) return std::nullopt;
     table[line.substr(0, ucpp)] = *colour;
     single[static_cast<unsigned char>(line[0])] = *colour;

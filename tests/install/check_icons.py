@@ -18,8 +18,8 @@ def read_xpm(path):
     w, h, ncolours, cpp = (int(v) for v in rows[0].split()[:4])
     colours = {}
     for line in rows[1:1 + ncolours]:
-        key, spec = line[:cpp], line[cpp:].split()
-        value = spec[spec.index('c') + 1]
+        key, words = line[:cpp], line[cpp:].split()
+        value = words[words.index("c") + 1]
         if value.lower() == 'none':
             colours[key] = (0, 0, 0, 0)
         elif re.fullmatch(r'#[0-9a-fA-F]{6}', value):
