@@ -89,12 +89,7 @@ void Palette::Picture3_MouseDown(int index, int button, int shift) {
     return;
   }
   const Colour c = box.backColor();
-  if (button == 1)
-    setLeftColor(c);
-  else if (button == 2)
-    setRightColor(c);
-  else
-    return;
+  if (!pickForButton(button, c)) return;
   fillToneStrip(c);
   showRgbFields(c);
 }
@@ -102,13 +97,17 @@ void Palette::Picture3_MouseDown(int index, int button, int shift) {
 void Palette::Picture10_MouseDown(int index, int button) {
   if (index < 0 || index >= kTones) return;
   const Colour c = picture10[static_cast<std::size_t>(index)].backColor();
+  if (pickForButton(button, c)) showRgbFields(c);
+}
+
+bool Palette::pickForButton(int button, Colour c) {
   if (button == 1)
     setLeftColor(c);
   else if (button == 2)
     setRightColor(c);
   else
-    return;
-  showRgbFields(c);
+    return false;
+  return true;
 }
 
 }  // namespace dolvane

@@ -53,6 +53,9 @@ class Palette {
   void Picture10_MouseDown(int index, int button);
 
  private:
+  // The left button picks the left colour, the right button the right one; others nothing.
+  bool pickForButton(int button, Colour c);
+
   ColourDialog& colourDialog_;
 };
 
