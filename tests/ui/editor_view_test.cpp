@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "support/fakes.h"
+#include "ui/window_lookup.h"
 #include "support/pictures.h"
 #include "ui/main_window.h"
 #include "ui/surface_view.h"
@@ -31,11 +32,7 @@ struct EditorView : testing::Test {
     QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
   }
 
-  SurfaceView* viewOf(const Surface& s) {
-    for (auto* v : window.findChildren<SurfaceView*>())
-      if (&v->surface() == &s) return v;
-    return nullptr;
-  }
+  SurfaceView* viewOf(const Surface& s) { return test::viewOf(window, s); }
   template <typename W>
   W* named(const char* name) {
     return window.findChild<W*>(QString::fromLatin1(name));

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "support/fakes.h"
+#include "ui/window_lookup.h"
 #include "ui/main_window.h"
 #include "ui/surface_view.h"
 
@@ -18,16 +19,8 @@ struct MainWindowTest : testing::Test {
     window.show();
     window.refresh();
   }
-  QPushButton* button(const QString& caption) {
-    for (auto* b : window.findChildren<QPushButton*>())
-      if (b->text() == caption) return b;
-    return nullptr;
-  }
-  SurfaceView* viewOf(const Surface& s) {
-    for (auto* v : window.findChildren<SurfaceView*>())
-      if (&v->surface() == &s) return v;
-    return nullptr;
-  }
+  QPushButton* button(const QString& caption) { return test::buttonCaptioned(window, caption); }
+  SurfaceView* viewOf(const Surface& s) { return test::viewOf(window, s); }
 };
 
 TEST_F(MainWindowTest, ClientAreaAndEditorPlaces) {

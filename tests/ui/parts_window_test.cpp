@@ -12,6 +12,7 @@
 
 #include "platform/qt/qt_convert.h"
 #include "support/fakes.h"
+#include "ui/window_lookup.h"
 #include "ui/main_window.h"
 #include "ui/surface_view.h"
 
@@ -29,16 +30,8 @@ struct PartsWindowTest : testing::Test {
   T* named(const QString& name) {
     return window.findChild<T*>(name);
   }
-  QPushButton* button(const QString& caption) {
-    for (auto* b : window.findChildren<QPushButton*>())
-      if (b->text() == caption) return b;
-    return nullptr;
-  }
-  SurfaceView* viewOf(const Surface& s) {
-    for (auto* v : window.findChildren<SurfaceView*>())
-      if (&v->surface() == &s) return v;
-    return nullptr;
-  }
+  QPushButton* button(const QString& caption) { return test::buttonCaptioned(window, caption); }
+  SurfaceView* viewOf(const Surface& s) { return test::viewOf(window, s); }
   // What a view shows on screen, inside its border margin.
   static Picture shown(SurfaceView* view) {
     const QImage grabbed = view->grab().toImage();

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "support/fakes.h"
+#include "ui/window_lookup.h"
 #include "ui/main_window.h"
 #include "ui/surface_view.h"
 
@@ -24,16 +25,8 @@ struct SheetControlsTest : testing::Test {
     h.model.parts.picture11[0].setPicture(Picture(32, 32, kRed));
     h.model.parts.picture11[1].setPicture(Picture(32, 32, kBlue));
   }
-  QPushButton* button(const QString& caption) {
-    for (auto* b : window.client()->findChildren<QPushButton*>())
-      if (b->text() == caption) return b;
-    return nullptr;
-  }
-  SurfaceView* viewOf(const Surface& s) {
-    for (auto* v : window.findChildren<SurfaceView*>())
-      if (&v->surface() == &s) return v;
-    return nullptr;
-  }
+  QPushButton* button(const QString& caption) { return test::buttonCaptioned(*window.client(), caption); }
+  SurfaceView* viewOf(const Surface& s) { return test::viewOf(window, s); }
   // Where a control's top left sits in the client area.
   QPoint placeOf(QWidget* w) { return w->mapTo(window.client(), QPoint(0, 0)); }
 };
