@@ -35,7 +35,7 @@ class DiskBmpFiles : public PictureFiles {
     for (int y = 0; y < p.height(); ++y) {
       unsigned char* line = out.data() + 54 + static_cast<std::size_t>(row * (p.height() - 1 - y));
       for (int x = 0; x < p.width(); ++x) {
-        const Colour c = p.at(x, y);
+        const Colour c = p.uncheckedPixel(x, y);
         line[3 * x] = static_cast<unsigned char>(blueOf(c));
         line[3 * x + 1] = static_cast<unsigned char>(greenOf(c));
         line[3 * x + 2] = static_cast<unsigned char>(redOf(c));

@@ -222,7 +222,7 @@ QByteArray encodeBmp(const Drawn& d, int bits, bool topDown, const std::vector<C
     const int y = topDown ? row : h - 1 - row;
     std::uint8_t* q = out + static_cast<std::ptrdiff_t>(row) * stride;
     for (int x = 0; x < w; ++x) {
-      const Colour c = p.at(x, y);
+      const Colour c = p.uncheckedPixel(x, y);
       switch (bits) {
         case 8:
           *q++ = d.index[static_cast<std::size_t>(y * w + x)];
@@ -317,7 +317,7 @@ Entry makeFile(Bytes& in, const fs::path& path) {
     QByteArray bytes = encodeBmp(d, bits, topDown, palette);
     if (bits == 16)
       for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) d.picture.setPixel(x, y, from565(to565(d.picture.at(x, y))));
+        for (int x = 0; x < w; ++x) d.picture.setPixel(x, y, from565(to565(d.picture.uncheckedPixel(x, y))));
     return std::pair{d.picture, bytes};
   };
   switch (e.kind) {

@@ -12,7 +12,7 @@ void addColoursOf(const Surface& slot, Colour key, std::vector<Colour>& colours)
   const int w = std::min(p.width(), 32), h = std::min(p.height(), 32);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const Colour c = p.at(x, y);
+      const Colour c = p.uncheckedPixel(x, y);
       if (c != kBlack && c != key && std::find(colours.begin(), colours.end(), c) == colours.end())
         colours.push_back(c);
     }

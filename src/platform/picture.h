@@ -26,7 +26,7 @@ class Picture {
   bool empty() const { return width_ == 0 || height_ == 0; }
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-  Colour pixel(int x, int y) const { return contains(x, y) ? at(x, y) : kNoColour; }
+  Colour pixel(int x, int y) const { return contains(x, y) ? uncheckedPixel(x, y) : kNoColour; }
   void setPixel(int x, int y, Colour c) {
     if (contains(x, y)) writable()[index(x, y)] = c;
   }
@@ -49,8 +49,8 @@ class Picture {
   // Unchecked: the first pixel of row y, for loops that stay inside.
   Colour* row(int y) { return writable() + index(0, y); }
 
-  // Unchecked access for loops that stay inside.
-  Colour at(int x, int y) const { return pixels_ ? pixels_[index(x, y)] : fill_; }
+  // For loops that stay inside: no bounds check, unlike pixel().
+  Colour uncheckedPixel(int x, int y) const { return pixels_ ? pixels_[index(x, y)] : fill_; }
   // The pixels row by row, or nullptr while the picture is all one colour.
   const Colour* buffer() const { return pixels_.get(); }
   // A copy of every pixel, row by row.

@@ -139,7 +139,7 @@ void Surface::paintEnlarged(const Picture& src, int factor) {
       continue;
     }
     for (int x = 0, sx = 0; x < w; x += factor, ++sx)
-      std::fill_n(out + x, std::min(factor, w - x), src.at(sx, y / factor));
+      std::fill_n(out + x, std::min(factor, w - x), src.uncheckedPixel(sx, y / factor));
   }
   touched();
 }

@@ -77,7 +77,8 @@ TEST_F(BatchTest, RenderToBmpIsTheWindowsBuildOfTheCharacter) {
   for (int r = 0; r < 3; ++r)
     for (int y = 0; y < 32; ++y)
       for (int xx = 0; xx < 32; ++xx)
-        ASSERT_EQ(bmp.at(32 * r + xx, y), h.model.parts.slot(r).image().at(xx, y)) << r << " " << xx << "," << y;
+        ASSERT_EQ(bmp.uncheckedPixel(32 * r + xx, y), h.model.parts.slot(r).image().uncheckedPixel(xx, y))
+            << r << " " << xx << "," << y;
 
   job = renderJob("/c/knight.dolvane.json", "/out/side.png");
   job.view = View::Side;
@@ -87,7 +88,7 @@ TEST_F(BatchTest, RenderToBmpIsTheWindowsBuildOfTheCharacter) {
   ASSERT_EQ(runRender(job, services).status, 0);
   const RgbaPicture& png = pictures.pngs.at("/out/side.png");
   EXPECT_EQ(png.width(), 64);
-  const Colour corner = h.model.parts.slot(2).image().at(0, 0);
+  const Colour corner = h.model.parts.slot(2).image().uncheckedPixel(0, 0);
   EXPECT_EQ(png.pixel(1, 1), corner == kRed ? RgbaPicture::kTransparent : RgbaPicture::opaque(corner));
   EXPECT_EQ(nlohmann::json::parse(data.files.at("/out/side.json"))["frames"].size(), 1u);
 }
@@ -122,12 +123,12 @@ TEST_F(BatchTest, RenderDrawsTheFilesPartColoursAsTheWindowDoes) {
   int changed = 0, kept = 0;
   for (int y = 0; y < plain.height(); ++y)
     for (int x = 0; x < plain.width(); ++x) {
-      if (red.at(x, y) == plain.at(x, y)) {
-        kept += plain.at(x, y) == c.own;
+      if (red.uncheckedPixel(x, y) == plain.uncheckedPixel(x, y)) {
+        kept += plain.uncheckedPixel(x, y) == c.own;
         continue;
       }
-      ASSERT_EQ(plain.at(x, y), c.own) << x << "," << y;
-      ASSERT_EQ(red.at(x, y), kRed) << x << "," << y;
+      ASSERT_EQ(plain.uncheckedPixel(x, y), c.own) << x << "," << y;
+      ASSERT_EQ(red.uncheckedPixel(x, y), kRed) << x << "," << y;
       ++changed;
     }
   EXPECT_GT(changed, 0);
@@ -138,7 +139,8 @@ TEST_F(BatchTest, RenderDrawsTheFilesPartColoursAsTheWindowDoes) {
   for (int r = 0; r < 3; ++r)
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x)
-        ASSERT_EQ(red.at(32 * r + x, y), f.h.model.parts.slot(r).image().at(x, y)) << r << " " << x << "," << y;
+        ASSERT_EQ(red.uncheckedPixel(32 * r + x, y), f.h.model.parts.slot(r).image().uncheckedPixel(x, y))
+            << r << " " << x << "," << y;
 }
 
 TEST_F(BatchTest, RandomColoursAreTheCheckBoxsAfterTheVariantDraws) {

@@ -71,7 +71,8 @@ TEST(PartColours, AMappingRedrawsExactlyThatCategorysPixelsInEveryView) {
             category == PartCategory::head ? (side ? r.headSide : r.headFront) : (side ? r.torsoSide : r.torsoFront);
         for (int y = 0; y < 32; ++y)
           for (int x = 0; x < 32; ++x)
-            if (part.at(x, y) != kWhite) expected.setPixel(x, y, r.f.colours.mapping.drawnIn(category, part.at(x, y)));
+            if (part.uncheckedPixel(x, y) != kWhite)
+              expected.setPixel(x, y, r.f.colours.mapping.drawnIn(category, part.uncheckedPixel(x, y)));
       }
       EXPECT_EQ(mapped[view], expected) << c.name << ", view " << view;
     }

@@ -74,7 +74,7 @@ TEST(Canvas, ClearDoesNotCommitAndUndoGoesBackToTheSnapshot) {
   c.paintCell(6, 6, kBlue);
   c.clear();
   EXPECT_EQ(c.picture5.point(5, 5), kWhite);
-  EXPECT_EQ(c.picture5.picture()->at(5, 5), kRed);  // last commit kept
+  EXPECT_EQ(c.picture5.picture()->uncheckedPixel(5, 5), kRed);  // last commit kept
   EXPECT_TRUE(isGridColumn(c.picture1, 310));
   c.undo();
   EXPECT_EQ(c.picture5.point(5, 5), kRed);
@@ -93,7 +93,7 @@ TEST(Canvas, RenderPaintsWhiteCellsAndRestoreReadsInsideCells) {
   c.restoreImageFromView();
   EXPECT_EQ(c.picture5.point(0, 0), kBlack);
   EXPECT_EQ(c.picture5.point(1, 0), kWhite);
-  EXPECT_EQ(c.picture5.picture()->at(0, 0), kBlack);
+  EXPECT_EQ(c.picture5.picture()->uncheckedPixel(0, 0), kBlack);
 }
 
 TEST(Canvas, RenderEqualsPaintingEveryCellBoxInOrder) {

@@ -61,7 +61,7 @@ inline Cells cellsOf(const Picture& p, Colour colour) {
   Cells cells;
   for (int c = 0; c < p.width(); ++c)
     for (int r = 0; r < p.height(); ++r)
-      if (p.at(c, r) == colour) cells.insert({c, r});
+      if (p.uncheckedPixel(c, r) == colour) cells.insert({c, r});
   return cells;
 }
 

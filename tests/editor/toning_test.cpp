@@ -174,7 +174,7 @@ TEST_F(ToningTest, TheSameStartEndsDifferentlyInEachSurfaceAndTheSelectionPlaysN
   h.model.selection.placeSelectors(3, 4, 3, 4);
   own.Command17_Click();
   for (int x = 0; x < 32; ++x)
-    for (int y = 0; y < 32; ++y) ASSERT_NE(canvas.picture5.point(x, y), grey.at(x, y)) << x << "," << y;
+    for (int y = 0; y < 32; ++y) ASSERT_NE(canvas.picture5.point(x, y), grey.uncheckedPixel(x, y)) << x << "," << y;
   EXPECT_NE(canvas.picture5.image(), result(1).image());
   EXPECT_NE(canvas.picture5.image(), result(2).image());
   EXPECT_NE(result(1).image(), result(2).image());

@@ -110,15 +110,15 @@ TEST_F(Tools, ShiftPressMovesTheMarkersPaintsNothingButTakesTheSnapshot) {
     EXPECT_EQ(m.selection.selRight, 7);
     EXPECT_EQ(m.selection.selBottom, 9);
     EXPECT_EQ(m.tools.stroke().pixelX, 7);
-    EXPECT_EQ(canvas.picture5.picture()->at(2, 2), kWhite);
+    EXPECT_EQ(canvas.picture5.picture()->uncheckedPixel(2, 2), kWhite);
     EXPECT_EQ(m.palette.leftColor, kBlack);
     m.tools.Picture1_MouseUp(2, 1, 75, 95);  // the release commits, and draws no line from an old start
-    EXPECT_EQ(image().at(1, 1), kRed);
-    EXPECT_EQ(image().at(2, 2), kBlue);
+    EXPECT_EQ(image().uncheckedPixel(1, 1), kRed);
+    EXPECT_EQ(image().uncheckedPixel(2, 2), kBlue);
     EXPECT_EQ(cellsOf(view(), kBlack).size(), 0u) << "tool " << tool;
     EXPECT_TRUE(committed());
     canvas.undo();  // the snapshot of the last Shift-press, which shows the blue cell
-    EXPECT_EQ(image().at(2, 2), kBlue);
+    EXPECT_EQ(image().uncheckedPixel(2, 2), kBlue);
     canvas.picture5.setPicture(withCells({{1, 1}}, kRed));
     canvas.renderImageToView();
   }
@@ -209,7 +209,7 @@ TEST_F(Tools, FillCrossesEdgesNotCornersAndStaysInTheCells) {
   m.palette.setLeftColor(kBlue);
   click(0, 0);
   EXPECT_EQ(cellsOf(image(), kBlue).size(), 1024u - 12u - 4u);  // all but the black and the red
-  EXPECT_EQ(image().at(4, 4), kBlue);
+  EXPECT_EQ(image().uncheckedPixel(4, 4), kBlue);
   EXPECT_EQ(view(), image());
   EXPECT_TRUE(committed());
 }

@@ -117,8 +117,8 @@ TEST_F(TransformTest, EachMirrorTwiceGivesBackTheImage) {
 
 TEST_F(TransformTest, MirrorsOfTheWholeImageAndOfABand) {
   t.Picture13_Click();
-  EXPECT_EQ(image().at(31, 4), tracer(0, 4));
-  EXPECT_EQ(image().at(19, 4), tracer(12, 4));
+  EXPECT_EQ(image().uncheckedPixel(31, 4), tracer(0, 4));
+  EXPECT_EQ(image().uncheckedPixel(19, 4), tracer(12, 4));
   expectBoth(expected([](int c, int r) { return tracer(31 - c, r); }));
   load(start);
   select(4, 9, 0, 31);
@@ -146,10 +146,10 @@ TEST_F(TransformTest, RotateTurnsCounterClockwiseAndFourTurnsGiveTheBlockBack) {
   select(10, 14, 5, 9);  // 5 x 5 about cell (7, 12), clear of column 0 and row 0
   t.Command7_Click();
   // The top-right corner comes to the top-left: a counter-clockwise quarter turn.
-  EXPECT_EQ(image().at(5, 10), tracer(9, 10));
-  EXPECT_EQ(image().at(5, 14), tracer(5, 10));
-  EXPECT_EQ(image().at(9, 14), tracer(5, 14));
-  EXPECT_EQ(image().at(4, 10), tracer(4, 10));  // outside stays
+  EXPECT_EQ(image().uncheckedPixel(5, 10), tracer(9, 10));
+  EXPECT_EQ(image().uncheckedPixel(5, 14), tracer(5, 10));
+  EXPECT_EQ(image().uncheckedPixel(9, 14), tracer(5, 14));
+  EXPECT_EQ(image().uncheckedPixel(4, 10), tracer(4, 10));  // outside stays
   for (int i = 0; i < 3; ++i) t.Command7_Click();
   expectBoth(start);
 }
@@ -160,8 +160,8 @@ TEST_F(TransformTest, RotateOfTheWholeImageTurnsExactlyAboutCell15) {
   t.Command7_Click();
   // Row 31 has no source; column 0 and row 30 keep their turned cells.
   expectBoth(expected([](int c, int r) { return r == 31 ? kBlue : tracer(30 - r, c); }));
-  EXPECT_EQ(image().at(0, 0), tracer(30, 0));
-  EXPECT_EQ(image().at(14, 30), tracer(0, 14));
+  EXPECT_EQ(image().uncheckedPixel(0, 0), tracer(30, 0));
+  EXPECT_EQ(image().uncheckedPixel(14, 30), tracer(0, 14));
   EXPECT_EQ(*canvas.picture5.picture(), start);  // rotate does not commit
   EXPECT_EQ(bounds(), (std::array<int, 4>{0, 31, 0, 31}));
   EXPECT_TRUE(gridIntact());
@@ -172,7 +172,7 @@ TEST_F(TransformTest, UndoAfterACommandReturnsToTheLastSnapshot) {
   press(5, 5, 1, 2);  // a Ctrl-press only takes the snapshot: the start picture with (0, 0) black
   release(5, 5);
   const Picture before = image();
-  EXPECT_EQ(before.at(0, 0), kBlack);
+  EXPECT_EQ(before.uncheckedPixel(0, 0), kBlack);
   t.Picture21_MouseUp(Right, 1);
   t.Picture13_Click();
   t.Command7_Click();

@@ -79,7 +79,7 @@ TEST(BuiltInSet, TwentyListsOfTwelveInTheirSizesAndColours) {
 bool touches(const Picture& a, const Picture& b) {
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
-      if (a.at(x, y) == kWhite) continue;
+      if (a.uncheckedPixel(x, y) == kWhite) continue;
       for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         const Colour c = b.pixel(x + dx, y + dy);
         if (c != kWhite && c != kNoColour) return true;
@@ -92,7 +92,7 @@ bool touches(const Picture& a, const Picture& b) {
 bool inside(const Picture& a, const Picture& b) {
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x)
-      if (a.at(x, y) != kWhite && (b.pixel(x, y) == kWhite || b.pixel(x, y) == kNoColour)) return false;
+      if (a.uncheckedPixel(x, y) != kWhite && (b.pixel(x, y) == kWhite || b.pixel(x, y) == kNoColour)) return false;
   return true;
 }
 

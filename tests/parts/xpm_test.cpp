@@ -22,8 +22,8 @@ static const char *p[] = {
 
   const auto two = parseXpm(R"("2 1 2 2", "aa c #FF0000", "ab c #0000ff", "abaa")");
   ASSERT_TRUE(two);
-  EXPECT_EQ(two->at(0, 0), kBlue);
-  EXPECT_EQ(two->at(1, 0), kRed);
+  EXPECT_EQ(two->uncheckedPixel(0, 0), kBlue);
+  EXPECT_EQ(two->uncheckedPixel(1, 0), kRed);
 }
 
 TEST(Xpm, MalformedTextGivesNothing) {

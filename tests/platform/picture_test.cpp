@@ -39,7 +39,7 @@ TEST(Picture, CopiesAreIndependentWhicheverIsWritten) {
 TEST(Picture, OneColourKeepsNoBufferUntilWrittenAndReadsTheSame) {
   Picture p(4, 3, kRed);
   EXPECT_EQ(p.buffer(), nullptr);
-  EXPECT_EQ(p.at(3, 2), kRed);
+  EXPECT_EQ(p.uncheckedPixel(3, 2), kRed);
   EXPECT_EQ(p.pixel(0, 0), kRed);
   EXPECT_EQ(p.pixel(4, 0), kNoColour);
   EXPECT_EQ(p.pixels(), std::vector<Colour>(12, kRed));
@@ -47,11 +47,11 @@ TEST(Picture, OneColourKeepsNoBufferUntilWrittenAndReadsTheSame) {
 
   p.setPixel(1, 1, kBlue);
   ASSERT_NE(p.buffer(), nullptr);
-  EXPECT_EQ(p.at(0, 0), kRed);
-  EXPECT_EQ(p.at(1, 1), kBlue);
+  EXPECT_EQ(p.uncheckedPixel(0, 0), kRed);
+  EXPECT_EQ(p.uncheckedPixel(1, 1), kBlue);
   p.fill(kGreen);
   EXPECT_EQ(p.buffer(), nullptr);
-  EXPECT_EQ(p.at(1, 1), kGreen);
+  EXPECT_EQ(p.uncheckedPixel(1, 1), kGreen);
   EXPECT_EQ(p.cropped(6, 2, kBlack), pictureFromRows({"gggg##", "gggg##"}));
 }
 

@@ -19,9 +19,9 @@ TEST(ImageList, AcceptsInsertsOnlyAtOneToCountPlusOne) {
   EXPECT_FALSE(list.add(5, Picture(1, 1)));
   EXPECT_FALSE(list.add(4, std::nullopt));  // no picture
   ASSERT_EQ(list.count(), 3);
-  EXPECT_EQ(list.picture(1).at(0, 0), kBlack);
-  EXPECT_EQ(list.picture(2).at(0, 0), kRed);
-  EXPECT_EQ(list.picture(3).at(0, 0), kBlue);
+  EXPECT_EQ(list.picture(1).uncheckedPixel(0, 0), kBlack);
+  EXPECT_EQ(list.picture(2).uncheckedPixel(0, 0), kRed);
+  EXPECT_EQ(list.picture(3).uncheckedPixel(0, 0), kBlue);
   list.clear();
   EXPECT_EQ(list.count(), 0);
 }

@@ -73,9 +73,9 @@ TEST(Surface, CommitMakesTheImageThePicture) {
   Surface s(2, 2);
   s.setPicture(pictureFromRows({"..", ".."}));
   s.pset(0, 0, kBlack);
-  EXPECT_EQ(s.picture()->at(0, 0), kWhite);
+  EXPECT_EQ(s.picture()->uncheckedPixel(0, 0), kWhite);
   s.commit();
-  EXPECT_EQ(s.picture()->at(0, 0), kBlack);
+  EXPECT_EQ(s.picture()->uncheckedPixel(0, 0), kBlack);
   s.setBackColor(kRed);  // repaints the committed picture over the new colour
   EXPECT_EQ(s.point(0, 0), kBlack);
 }

@@ -38,7 +38,7 @@ std::vector<std::string> rowsOf(const Picture& picture) {
     for (int x = 0; x < picture.width(); ++x) {
       char letter = '?';
       for (const auto& [ch, colour] : kLetters)
-        if (colour == picture.at(x, y)) letter = ch;
+        if (colour == picture.uncheckedPixel(x, y)) letter = ch;
       row += letter;
     }
     rows.push_back(row);

@@ -103,7 +103,7 @@ QByteArray rows(const Picture& p, int bits, bool topDown, PixelBits pixel) {
     if (bits < 8) {
       int acc = 0, used = 0;
       for (int x = 0; x < p.width(); ++x) {
-        acc = acc << bits | static_cast<int>(pixel(p.at(x, y)));
+        acc = acc << bits | static_cast<int>(pixel(p.uncheckedPixel(x, y)));
         used += bits;
         if (used == 8) {
           line.append(static_cast<char>(acc));
@@ -113,7 +113,7 @@ QByteArray rows(const Picture& p, int bits, bool topDown, PixelBits pixel) {
       if (used) line.append(static_cast<char>(acc << (8 - used)));
     } else {
       for (int x = 0; x < p.width(); ++x) {
-        const std::uint32_t v = pixel(p.at(x, y));
+        const std::uint32_t v = pixel(p.uncheckedPixel(x, y));
         for (int k = 0; k < bits / 8; ++k) line.append(static_cast<char>((v >> (8 * k)) & 0xFF));
       }
     }

@@ -78,7 +78,7 @@ TEST_F(CommandLineTest, RenderWritesTheWindowsBuildAsBmpAndPng) {
   EXPECT_TRUE(png.hasAlphaChannel());
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 192; ++x) {
-      const Colour c = rebuilt.at(x / 2, y / 2);
+      const Colour c = rebuilt.uncheckedPixel(x / 2, y / 2);
       const QRgb want = c == kWhite ? qRgba(0, 0, 0, 0) : qRgba(redOf(c), greenOf(c), blueOf(c), 255);
       ASSERT_EQ(png.pixel(x, y), want) << x << "," << y;
     }
@@ -104,8 +104,9 @@ TEST_F(CommandLineTest, RenderDrawsTheFilesPartColours) {
   for (int r = 0; r < 3; ++r)
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
-        ASSERT_EQ(bmp->at(32 * r + x, y), f.h.model.parts.slot(r).image().at(x, y)) << r << " " << x << "," << y;
-        blue += bmp->at(32 * r + x, y) == kBlue;
+        ASSERT_EQ(bmp->uncheckedPixel(32 * r + x, y), f.h.model.parts.slot(r).image().uncheckedPixel(x, y))
+            << r << " " << x << "," << y;
+        blue += bmp->uncheckedPixel(32 * r + x, y) == kBlue;
       }
   EXPECT_GT(blue, 0);
 }

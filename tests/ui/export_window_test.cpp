@@ -78,7 +78,7 @@ TEST_F(ExportWindowTest, DialogChoicesReachTheExport) {
   EXPECT_TRUE(png.hasAlphaChannel());
   EXPECT_EQ(png.size(), QSize(2 + 3 * (128 + 2), 2 + 128 + 2));
   EXPECT_EQ(qAlpha(png.pixel(0, 0)), 0);  // spacing
-  const Colour corner = m.parts.slot(0).image().at(0, 0);
+  const Colour corner = m.parts.slot(0).image().uncheckedPixel(0, 0);
   EXPECT_EQ(png.pixel(5, 5), qRgba(redOf(corner), greenOf(corner), blueOf(corner), 255));  // no key
   EXPECT_TRUE(QFile::exists(QString::fromStdString(path("hero.json"))));
   EXPECT_EQ(readExportChoices(h.settings).scale, 4);

@@ -111,7 +111,7 @@ TEST_F(PartColoursWindowTest, ListsTheChosenColoursAClickMapsOneAndTheBuildShows
   int mapped = 0;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)
-      if (torsoPart.at(x, y) == own && m.canvas.picture5.point(x, y) == red) ++mapped;
+      if (torsoPart.uncheckedPixel(x, y) == own && m.canvas.picture5.point(x, y) == red) ++mapped;
   EXPECT_GT(mapped, 0);
   for (const Colour c : torsoPart.pixels()) EXPECT_NE(c, red);
   const QImage shown = test::viewOf(window, m.canvas.picture5)->grab().toImage();

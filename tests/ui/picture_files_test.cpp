@@ -83,8 +83,8 @@ TEST_F(PictureFilesTest, OtherFormatsAndAlphaReadOverWhite) {
   ASSERT_TRUE(png.save(QString::fromStdString(path("p.png"))));
   auto p = files.load(path("p.png"));
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->at(0, 0), kRed);
-  EXPECT_EQ(p->at(1, 0), kWhite);
+  EXPECT_EQ(p->uncheckedPixel(0, 0), kRed);
+  EXPECT_EQ(p->uncheckedPixel(1, 0), kWhite);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(SheetFilesTest, WorkingImageStripAndSheetFilesReadTheSameElsewhere) {
   m.mnuFileSaveStrip_Click();
   Picture strip(256, 32, kWhite);
   for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 64; ++x) strip.setPixel(x, y, pattern(32, 32, x < 32 ? 1 : 2).at(x % 32, y));
+    for (int x = 0; x < 64; ++x) strip.setPixel(x, y, pattern(32, 32, x < 32 ? 1 : 2).uncheckedPixel(x % 32, y));
   expectReadersAgree(path("strip.BMP.bmp"), strip);
 
   m.sheet.Command12_Click();
@@ -89,8 +89,8 @@ TEST_F(SheetFilesTest, WorkingImageStripAndSheetFilesReadTheSameElsewhere) {
   Picture sheet(512, 512, kWhite);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 256; ++x) {
-      sheet.setPixel(x, y, strip.at(x, y));
-      sheet.setPixel(256 + x, y, strip.at(x, y));
+      sheet.setPixel(x, y, strip.uncheckedPixel(x, y));
+      sheet.setPixel(256 + x, y, strip.uncheckedPixel(x, y));
     }
   expectReadersAgree(path("sheet.bmp"), sheet);
   EXPECT_TRUE(messages.notices.empty());

@@ -6,7 +6,7 @@ QImage toQImage(const Picture& picture) {
   QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
   for (int y = 0; y < picture.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < picture.width(); ++x) line[x] = toQRgb(picture.at(x, y));
+    for (int x = 0; x < picture.width(); ++x) line[x] = toQRgb(picture.uncheckedPixel(x, y));
   }
   return image;
 }
