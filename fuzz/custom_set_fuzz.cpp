@@ -35,7 +35,7 @@ class OneAnswerDialog : public FileDialog {
 };
 class CancelColour : public ColourDialog {
  public:
-  std::optional<Colour> showColor(Colour) override { return std::nullopt; }
+  std::optional<Colour> showColour(Colour) override { return std::nullopt; }
 };
 class QuietMessages : public MessageBoxes {
  public:

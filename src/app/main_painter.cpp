@@ -24,8 +24,8 @@ MainPainter::MainPainter(Services services, BuiltInLists builtIn)
 void MainPainter::Form_Load() {
   readSettings(services_.settings, services_.programFolder, customSets.customSetPath, palette);
   tools.toolMode = DrawTool;
-  palette.setLeftColor(kBlack);
-  palette.setRightColor(kWhite);
+  palette.setLeftColour(kBlack);
+  palette.setRightColour(kWhite);
   canvas.cellSize = kCellSize;
   tools.Image1_Click(DrawTool);
   services_.windows.showMain();

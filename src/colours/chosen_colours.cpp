@@ -39,10 +39,10 @@ std::vector<Colour> chosenColours(PartSlots& parts, const Catalogue& catalogue, 
 
 void drawRandomColours(ColourMapping& mapping, PartSlots& parts, const Catalogue& catalogue, const Palette& palette,
                        RandomSource& rnd) {
-  const Colour key = palette.rightColor;
+  const Colour key = palette.rightColour;
   for (const CategoryRow& row : kCatalogue)
     for (Colour own : chosenColours(parts, catalogue, row.category, key)) {
-      const Colour picked = palette.picture3[static_cast<std::size_t>(boxOf(rnd.next()))].backColor();
+      const Colour picked = palette.picture3[static_cast<std::size_t>(boxOf(rnd.next()))].backColour();
       if (picked == key)
         mapping.remove(row.category, own);
       else

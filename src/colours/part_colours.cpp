@@ -13,7 +13,7 @@ namespace {
 
 // A new back colour repaints and counts as a change; the same one need not.
 void showColour(Surface& box, Colour c) {
-  if (box.backColor() != c) box.setBackColor(c);
+  if (box.backColour() != c) box.setBackColour(c);
 }
 
 std::array<Colour, Palette::kTones> tonesOf(Colour c) {
@@ -50,7 +50,7 @@ PartColours::~PartColours() {
 }
 
 void PartColours::followChoices() {
-  const Colour key = main_.palette.rightColor;
+  const Colour key = main_.palette.rightColour;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto c = static_cast<std::size_t>(indexOf(rows[i].category));
     const int front = main_.catalogue.frontSlot[c], side = main_.catalogue.sideSlot[c];
@@ -71,7 +71,7 @@ void PartColours::followChoices() {
 
 void PartColours::fillRow(Row& row) {
   const std::vector<Colour> colours =
-      chosenColours(main_.parts, main_.catalogue, row.category, main_.palette.rightColor);
+      chosenColours(main_.parts, main_.catalogue, row.category, main_.palette.rightColour);
   row.count = std::min(static_cast<int>(colours.size()), kShown);
   row.more = static_cast<int>(colours.size()) - row.count;
   for (int j = 0; j < kShown; ++j) {
@@ -92,9 +92,9 @@ void PartColours::Drawn_MouseDown(int row, int entry, int button, int shift) {
   if (!e) return;
   const PartCategory c = rows[static_cast<std::size_t>(row)].category;
   if (shift == 1 && (button == 1 || button == 2)) {
-    if (auto chosen = main_.services().colourDialog.showColor(mapping.drawnIn(c, e->own))) map(c, e->own, *chosen);
+    if (auto chosen = main_.services().colourDialog.showColour(mapping.drawnIn(c, e->own))) map(c, e->own, *chosen);
   } else if (button == 1) {
-    map(c, e->own, main_.palette.leftColor);
+    map(c, e->own, main_.palette.leftColour);
   } else if (button == 2) {
     mapping.remove(c, e->own);
   }
@@ -104,7 +104,7 @@ void PartColours::Drawn_MouseDown(int row, int entry, int button, int shift) {
 void PartColours::Tone_MouseDown(int row, int entry, int tone, int button) {
   const Entry* e = entryAt(row, entry);
   if (!e || tone < 0 || tone >= Palette::kTones || button != 1) return;
-  map(rows[static_cast<std::size_t>(row)].category, e->own, e->toneBoxes[static_cast<std::size_t>(tone)].backColor());
+  map(rows[static_cast<std::size_t>(row)].category, e->own, e->toneBoxes[static_cast<std::size_t>(tone)].backColour());
   followChoices();
 }
 
@@ -114,7 +114,7 @@ void PartColours::Command1_Click() {
 }
 
 void PartColours::map(PartCategory c, Colour own, Colour to) {
-  if (to == main_.palette.rightColor) {
+  if (to == main_.palette.rightColour) {
     main_.services().messages.showOk(
         "A part colour cannot be drawn in the transparent colour: its pixels would vanish.", kAppTitle);
     return;

@@ -30,18 +30,18 @@ class Palette {
   Palette(const Palette&) = delete;
   Palette& operator=(const Palette&) = delete;
 
-  Colour leftColor = kBlack;
-  Colour rightColor = kWhite;
+  Colour leftColour = kBlack;
+  Colour rightColour = kWhite;
 
   std::array<Surface, kBoxes> picture3;   // palette
   std::array<Surface, 2> picture4;        // left, right colour
   std::array<Surface, kTones> picture10;  // tone strip
   std::array<std::string, 3> text1{"0", "0", "0"};
 
-  Colour customColour(int i) const { return picture3[kFirstCustom + i].backColor(); }
-  void setCustomColour(int i, Colour c) { picture3[kFirstCustom + i].setBackColor(c); }
-  void setLeftColor(Colour c);
-  void setRightColor(Colour c);
+  Colour customColour(int i) const { return picture3[kFirstCustom + i].backColour(); }
+  void setCustomColour(int i, Colour c) { picture3[kFirstCustom + i].setBackColour(c); }
+  void setLeftColour(Colour c);
+  void setRightColour(Colour c);
 
   // Red, green and blue of the colour as decimal text.
   void showRgbFields(Colour c);

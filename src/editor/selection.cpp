@@ -32,7 +32,7 @@ void Selection::createStrips() {
   // the window places it a cell further on.
   const auto load = [](const Surface& first, Surface& cell) {
     cell.clearPicture();
-    cell.setBackColor(first.backColor());
+    cell.setBackColour(first.backColour());
     cell.setBorder(first.border());
   };
   for (int i = 1; i < kSpriteSide; ++i) {

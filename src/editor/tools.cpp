@@ -103,10 +103,10 @@ class EyeDropper final : public Tool {
     // A press on the view's rim lies beside every cell: there is nothing to pick.
     if (p.under == kNoColour) return;
     if (p.left) {
-      g.palette.setLeftColor(p.under);
+      g.palette.setLeftColour(p.under);
       g.palette.fillToneStrip(p.under);
     } else {
-      g.palette.setRightColor(p.under);
+      g.palette.setRightColour(p.under);
     }
   }
 };
@@ -132,7 +132,7 @@ class Line final : public Tool {
     // the markers, a Ctrl-press or a middle press must not draw from an old start.
     if (!g.stroke.lineStarted) return;
     g.tools.drawLineCells(g.stroke.lineStartX, g.stroke.lineStartY, x, y,
-                          button == 2 ? g.palette.rightColor : g.palette.leftColor);
+                          button == 2 ? g.palette.rightColour : g.palette.leftColour);
   }
 };
 
@@ -185,7 +185,7 @@ void Tools::Picture1_MouseDown(int button, int shift, float x, float y) {
   if (left && shift == 2) return;
 
   Gesture g{*this, canvas_, palette_, stroke_};
-  const Colour colour = left ? palette_.leftColor : palette_.rightColor;
+  const Colour colour = left ? palette_.leftColour : palette_.rightColour;
   toolFor(toolMode).press(g, Press{c, r, left, colour, canvas_.cellColour(c, r)});
   canvas_.commitWorkingImage();
 }
@@ -193,7 +193,7 @@ void Tools::Picture1_MouseDown(int button, int shift, float x, float y) {
 void Tools::Picture1_MouseMove(int button, int, float x, float y) {
   if (button != 1 && button != 2) return;
   Gesture g{*this, canvas_, palette_, stroke_};
-  toolFor(toolMode).move(g, button == 1 ? palette_.leftColor : palette_.rightColor, x, y);
+  toolFor(toolMode).move(g, button == 1 ? palette_.leftColour : palette_.rightColour, x, y);
 }
 
 void Tools::Picture1_MouseUp(int button, int, float x, float y) {

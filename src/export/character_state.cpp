@@ -10,7 +10,7 @@ Character characterShown(const MainPainter& m, const ColourMapping* colours) {
     c.front[i] = m.catalogue.frontOrder(row.category);
     c.back[i] = m.catalogue.backOrder(row.category);
   }
-  c.transparent = m.palette.rightColor;
+  c.transparent = m.palette.rightColour;
   c.set = m.parts.setName;
   if (colours) c.colours = *colours;
   return c;
@@ -25,7 +25,7 @@ void openCharacterInto(MainPainter& m, const Character& c, ColourMapping* colour
     m.catalogue.combo1[k].select(c.front[i] + 1);
     m.catalogue.combo2[k].select(c.back[i] + 1);
   }
-  m.palette.setRightColor(c.transparent);
+  m.palette.setRightColour(c.transparent);
   if (colours) *colours = c.colours;
   m.builder.Command8_Click();
 }

@@ -41,12 +41,12 @@ T valueOf(const std::array<std::pair<T, const char*>, N>& names, const std::stri
 
 bool isExportScale(int scale) { return std::ranges::find(kExportScales, scale) != std::end(kExportScales); }
 
-std::optional<Colour> keyColour(KeyChoice key, Colour rightColor) {
+std::optional<Colour> keyColour(KeyChoice key, Colour rightColour) {
   switch (key) {
     case KeyChoice::White:
       return kWhite;
     case KeyChoice::RightColour:
-      return rightColor;
+      return rightColour;
     case KeyChoice::None:
       break;
   }

@@ -64,7 +64,7 @@ TEST_F(BatchTest, RenderToBmpIsTheWindowsBuildOfTheCharacter) {
   h.model.catalogue.Option3_Click(4);
   h.model.catalogue.Option8_Click(2);
   h.model.catalogue.combo1[8].select(11);
-  h.model.palette.setRightColor(kRed);
+  h.model.palette.setRightColour(kRed);
   x.characterDialog.answers = {"/c/knight"};
   x.menu.characters.mnuSaveCharacter_Click();
   data.files = x.data.files;
@@ -103,7 +103,7 @@ ColouredCharacter torsoInRed(MainPainter& m) {
   m.builder.Command8_Click();
   ColouredCharacter c;
   c.plain = characterShown(m);
-  c.own = chosenColours(m.parts, m.catalogue, PartCategory::torso, m.palette.rightColor).at(0);
+  c.own = chosenColours(m.parts, m.catalogue, PartCategory::torso, m.palette.rightColour).at(0);
   c.coloured = c.plain;
   c.coloured.colours.set(PartCategory::torso, c.own, kRed);
   return c;

@@ -70,7 +70,7 @@ TEST_F(Tools, DragFillsTheWholeRectangleBetweenTwoCellsEitherWay) {
 }
 
 TEST_F(Tools, RightDragPaintsInTheRightColourAndMovesOutsideAreClipped) {
-  m.palette.setRightColor(kRed);
+  m.palette.setRightColour(kRed);
   press(30, 1, 2);
   m.tools.Picture1_MouseMove(2, 0, 400.0f, -25.0f);  // beyond the right edge and above the top
   expectBoth(rect(30, 0, 31, 1), kRed);
@@ -111,7 +111,7 @@ TEST_F(Tools, ShiftPressMovesTheMarkersPaintsNothingButTakesTheSnapshot) {
     EXPECT_EQ(m.selection.selBottom, 9);
     EXPECT_EQ(m.tools.stroke().pixelX, 7);
     EXPECT_EQ(canvas.picture5.picture()->uncheckedPixel(2, 2), kWhite);
-    EXPECT_EQ(m.palette.leftColor, kBlack);
+    EXPECT_EQ(m.palette.leftColour, kBlack);
     m.tools.Picture1_MouseUp(2, 1, 75, 95);  // the release commits, and draws no line from an old start
     EXPECT_EQ(image().uncheckedPixel(1, 1), kRed);
     EXPECT_EQ(image().uncheckedPixel(2, 2), kBlue);
@@ -140,7 +140,7 @@ TEST_F(Tools, CtrlLeftPressPaintsNothingInAnyToolButReplacesTheSnapshot) {
     press(6, 6, 1, 2);
     release(6, 6, 1);
     expectBoth({{6, 6}}, kRed);
-    EXPECT_EQ(m.palette.leftColor, kBlack) << "tool " << tool;
+    EXPECT_EQ(m.palette.leftColour, kBlack) << "tool " << tool;
     canvas.paintCell(7, 7, kBlue);
     canvas.undo();
     expectBoth({{6, 6}}, kRed);
@@ -148,7 +148,7 @@ TEST_F(Tools, CtrlLeftPressPaintsNothingInAnyToolButReplacesTheSnapshot) {
 }
 
 TEST_F(Tools, CtrlMeansNothingToTheRightButton) {
-  m.palette.setRightColor(kBlue);
+  m.palette.setRightColour(kBlue);
   press(3, 3, 2, 2);
   expectBoth({{3, 3}}, kBlue);
 }
@@ -158,14 +158,14 @@ TEST_F(Tools, EyedropperLeftRefreshesTheToneStripRightDoesNot) {
   load(withCells({{2, 3}}, orange));
   choose(EyeDropperTool);
   click(2, 3, 2);
-  EXPECT_EQ(m.palette.rightColor, orange);
-  EXPECT_EQ(m.palette.picture4[1].backColor(), orange);
-  EXPECT_EQ(m.palette.picture10[2].backColor(), Palette::kWindowBackground);
+  EXPECT_EQ(m.palette.rightColour, orange);
+  EXPECT_EQ(m.palette.picture4[1].backColour(), orange);
+  EXPECT_EQ(m.palette.picture10[2].backColour(), Palette::kWindowBackground);
   click(2, 3, 1);
-  EXPECT_EQ(m.palette.leftColor, orange);
-  EXPECT_EQ(m.palette.picture4[0].backColor(), orange);
+  EXPECT_EQ(m.palette.leftColour, orange);
+  EXPECT_EQ(m.palette.picture4[0].backColour(), orange);
   const Colour strip[] = {0x64E4FF, 0x32B2FF, orange, 0x004ECD, 0x001C9B};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(m.palette.picture10[i].backColor(), strip[i]);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(m.palette.picture10[i].backColour(), strip[i]);
   EXPECT_EQ(m.palette.text1, (std::array<std::string, 3>{"0", "0", "0"}));
   expectBoth({{2, 3}}, orange);
 }
@@ -174,8 +174,8 @@ TEST_F(Tools, EyedropperOnTheViewsRimPicksNothing) {
   choose(EyeDropperTool);
   m.tools.Picture1_MouseDown(1, 0, -0.5f, 40.0f);
   m.tools.Picture1_MouseDown(2, 0, 320.5f, 40.0f);
-  EXPECT_EQ(m.palette.leftColor, kBlack);
-  EXPECT_EQ(m.palette.rightColor, kWhite);
+  EXPECT_EQ(m.palette.leftColour, kBlack);
+  EXPECT_EQ(m.palette.rightColour, kWhite);
 }
 
 TEST_F(Tools, FillOnItsOwnColourDoesNothingButTakesTheSnapshot) {
@@ -200,13 +200,13 @@ TEST_F(Tools, FillCrossesEdgesNotCornersAndStaysInTheCells) {
       "....#.",
   });
   load(ring.cropped(32, 32, kWhite));
-  m.palette.setLeftColor(kRed);
+  m.palette.setLeftColour(kRed);
   choose(FillTool);
   click(2, 2);
   EXPECT_EQ(cellsOf(image(), kRed), (Cells{{2, 2}, {3, 2}, {2, 3}, {3, 3}}));
   EXPECT_EQ(view(), image());
   // The outside region reaches every edge of the 32 x 32 cells and nothing beyond.
-  m.palette.setLeftColor(kBlue);
+  m.palette.setLeftColour(kBlue);
   click(0, 0);
   EXPECT_EQ(cellsOf(image(), kBlue).size(), 1024u - 12u - 4u);  // all but the black and the red
   EXPECT_EQ(image().uncheckedPixel(4, 4), kBlue);
@@ -216,7 +216,7 @@ TEST_F(Tools, FillCrossesEdgesNotCornersAndStaysInTheCells) {
 
 TEST_F(Tools, FillOfACellWalledInOnItsFourSidesStaysInIt) {
   load(test::pictureFromRows({".#.", "#.#", ".#."}).cropped(32, 32, kWhite));
-  m.palette.setLeftColor(kRed);
+  m.palette.setLeftColour(kRed);
   choose(FillTool);
   click(1, 1);
   EXPECT_EQ(cellsOf(image(), kRed), (Cells{{1, 1}}));
@@ -224,7 +224,7 @@ TEST_F(Tools, FillOfACellWalledInOnItsFourSidesStaysInIt) {
 }
 
 TEST_F(Tools, WorstCaseFillCoversAll1024Cells) {
-  m.palette.setLeftColor(kRed);
+  m.palette.setLeftColour(kRed);
   choose(FillTool);
   click(31, 31);
   EXPECT_EQ(cellsOf(image(), kRed).size(), 1024u);
@@ -297,7 +297,7 @@ TEST_F(Tools, ALineReleasedOutsideTheViewIsClipped) {
 }
 
 TEST_F(Tools, ARightButtonLineIsDrawnInTheRightColourFromTheRightPressedCell) {
-  m.palette.setRightColor(kRed);
+  m.palette.setRightColour(kRed);
   choose(LineTool);
   press(2, 2, 2);
   release(2, 6, 2);

@@ -128,7 +128,7 @@ TEST_F(TransformTest, MirrorsOfTheWholeImageAndOfABand) {
 }
 
 TEST_F(TransformTest, RotateOfOneCellAndOfATwoByTwoBlock) {
-  m.palette.setRightColor(kRed);
+  m.palette.setRightColour(kRed);
   select(7, 7, 3, 3);
   t.Command7_Click();
   expectBoth(start);
@@ -155,7 +155,7 @@ TEST_F(TransformTest, RotateTurnsCounterClockwiseAndFourTurnsGiveTheBlockBack) {
 }
 
 TEST_F(TransformTest, RotateOfTheWholeImageTurnsExactlyAboutCell15) {
-  m.palette.setRightColor(kBlue);
+  m.palette.setRightColour(kBlue);
   canvas.commitWorkingImage();
   t.Command7_Click();
   // Row 31 has no source; column 0 and row 30 keep their turned cells.

@@ -164,7 +164,7 @@ TEST_F(CharacterWindow, SavedChangedReopenedAndRebuilt) {
   m.catalogue.Option10_Click(11);
   m.catalogue.combo1[2].select(0);  // arms' front order -1
   m.catalogue.combo2[0].type("9");
-  m.palette.setRightColor(kRed);
+  m.palette.setRightColour(kRed);
   m.builder.Command8_Click();
   const std::array<Picture, 3> built{m.parts.slot(0).image(), m.parts.slot(1).image(), m.parts.slot(2).image()};
   const Character shown = characterShown(m);
@@ -180,7 +180,7 @@ TEST_F(CharacterWindow, SavedChangedReopenedAndRebuilt) {
   m.catalogue.Option10_Click(0);
   m.catalogue.combo1[2].select(5);
   m.catalogue.combo2[0].select(1);
-  m.palette.setRightColor(kWhite);
+  m.palette.setRightColour(kWhite);
   m.canvas.paintCell(3, 3, kBlue);
   m.canvas.commitWorkingImage();
   const Picture before = m.canvas.picture5.image();
@@ -191,7 +191,7 @@ TEST_F(CharacterWindow, SavedChangedReopenedAndRebuilt) {
   EXPECT_EQ(characterShown(m), shown);
   EXPECT_EQ(m.catalogue.optionOn[0], 3);
   EXPECT_EQ(m.catalogue.combo2[0].text, "9");
-  EXPECT_EQ(m.palette.picture4[1].backColor(), kRed);
+  EXPECT_EQ(m.palette.picture4[1].backColour(), kRed);
   for (int r = 0; r < 3; ++r) EXPECT_EQ(m.parts.slot(r).image(), built[static_cast<std::size_t>(r)]) << r;
   EXPECT_EQ(m.canvas.picture5.image(), built[0]);
   // Built as the button builds: undo gives back the working image from before.
@@ -208,7 +208,7 @@ TEST(CharacterWindowColours, SavedAndReopenedWithTheMappingTheBuildsDrawThrough)
   m.builder.Command8_Click();
   const Picture plain = m.parts.slot(0).image();
   for (PartCategory c : {PartCategory::torso, PartCategory::head}) {
-    const std::vector<Colour> own = chosenColours(m.parts, m.catalogue, c, m.palette.rightColor);
+    const std::vector<Colour> own = chosenColours(m.parts, m.catalogue, c, m.palette.rightColour);
     ASSERT_FALSE(own.empty());
     f.colours.mapping.set(c, own.front(), c == PartCategory::torso ? kRed : kBlue);
   }

@@ -105,7 +105,7 @@ TEST_F(BuildTest, UsesTheChosenVariantsFrontForBackAndSideForSide) {
   EXPECT_EQ(result(1).pixel(31, 31), kWhite);
 }
 
-TEST_F(BuildTest, RightColorAtTheMomentOfTheBuildIsTheKey) {
+TEST_F(BuildTest, RightColourAtTheMomentOfTheBuildIsTheKey) {
   // Hair (front 1) is drawn first, legs (front 2) over it.
   Picture hair(32, 32, kBlack);
   Picture legs(32, 32, kWhite);
@@ -116,14 +116,14 @@ TEST_F(BuildTest, RightColorAtTheMomentOfTheBuildIsTheKey) {
   for (const auto& row : kCatalogue)
     if (row.category != PartCategory::hair && row.category != PartCategory::legs) setFront(row.category, "-1");
 
-  m.palette.setRightColor(kRed);
+  m.palette.setRightColour(kRed);
   m.builder.Command8_Click();
   Picture expected(32, 32, kWhite);  // white parts cover everything below, red lets it through
   expected.setPixel(5, 6, kBlack);
   expected.setPixel(7, 8, kBlue);
   EXPECT_EQ(m.canvas.picture5.image(), expected);
 
-  m.palette.setRightColor(kWhite);
+  m.palette.setRightColour(kWhite);
   m.builder.Command8_Click();
   expected.fill(kBlack);
   expected.setPixel(5, 6, kRed);

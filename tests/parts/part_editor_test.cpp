@@ -116,7 +116,7 @@ TEST_F(PartEditorTest, ARightClickWithAndLaysTheSlotOverTheDrawing) {
 
   // With red as the key, the part's white covers the drawing and its red does not.
   canvas.undo();
-  m.palette.setRightColor(kRed);
+  m.palette.setRightColour(kRed);
   m.partEditor.Picture11_MouseUp(50, 2);
   expected = part();
   expected.setPixel(30, 1, d.pixel(30, 1));

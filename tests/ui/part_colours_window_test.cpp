@@ -100,7 +100,7 @@ TEST_F(PartColoursWindowTest, ListsTheChosenColoursAClickMapsOneAndTheBuildShows
   EXPECT_FALSE(beyond->isVisible());
 
   const Colour red = kRed;
-  m.palette.setLeftColor(red);
+  m.palette.setLeftColour(red);
   QTest::mouseClick(drawn, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(f.colours.mapping.drawnIn(PartCategory::torso, own), red);
   EXPECT_EQ(shownColour(drawn), red);
