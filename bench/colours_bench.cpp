@@ -19,7 +19,7 @@ int mapEveryCategory(test::FeatureHarness& f) {
   MainPainter& m = f.h.model;
   int mappings = 0;
   for (const CategoryRow& row : kCatalogue) {
-    for (Colour c : chosenColours(m.parts, m.catalogue, row.category, m.palette.rightColour))
+    for (Colour c : chosenColours(m.parts, m.catalogue, row.category, m.palette.rightColor))
       f.colours.mapping.set(row.category, c, toneDown50(c));
     f.colours.mapping.set(row.category, rgb(1, 2, 3), rgb(4, 5, 6));
     mappings += static_cast<int>(f.colours.mapping.of(row.category).size());

@@ -96,7 +96,7 @@ JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<v
   std::vector<Picture> views;
   views.reserve(characters.size() * 3);
   for (const RandomCharacter& c : characters) views.insert(views.end(), c.views.begin(), c.views.end());
-  const Colour right = painter.model().palette.rightColour;
+  const Colour right = painter.model().palette.rightColor;
   std::vector<OutputFile> files;
   addExport(files, exportOutput(charactersLayout(views, job.columns, job.scale, 0), keyColour(job.key, right),
                                 job.output, true));

@@ -39,7 +39,7 @@ std::vector<Colour> chosenColours(PartSlots& parts, const Catalogue& catalogue, 
 
 void drawRandomColours(ColourMapping& mapping, PartSlots& parts, const Catalogue& catalogue, const Palette& palette,
                        RandomSource& rnd) {
-  const Colour key = palette.rightColour;
+  const Colour key = palette.rightColor;
   for (const CategoryRow& row : kCatalogue)
     for (Colour own : chosenColours(parts, catalogue, row.category, key)) {
       const Colour picked = palette.picture3[static_cast<std::size_t>(boxOf(rnd.next()))].backColour();

@@ -50,7 +50,7 @@ PartColours::~PartColours() {
 }
 
 void PartColours::followChoices() {
-  const Colour key = main_.palette.rightColour;
+  const Colour key = main_.palette.rightColor;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto c = static_cast<std::size_t>(indexOf(rows[i].category));
     const int front = main_.catalogue.frontSlot[c], side = main_.catalogue.sideSlot[c];
@@ -71,7 +71,7 @@ void PartColours::followChoices() {
 
 void PartColours::fillRow(Row& row) {
   const std::vector<Colour> colours =
-      chosenColours(main_.parts, main_.catalogue, row.category, main_.palette.rightColour);
+      chosenColours(main_.parts, main_.catalogue, row.category, main_.palette.rightColor);
   row.count = std::min(static_cast<int>(colours.size()), kShown);
   row.more = static_cast<int>(colours.size()) - row.count;
   for (int j = 0; j < kShown; ++j) {
@@ -94,7 +94,7 @@ void PartColours::Drawn_MouseDown(int row, int entry, int button, int shift) {
   if (shift == 1 && (button == 1 || button == 2)) {
     if (auto chosen = main_.services().colourDialog.showColour(mapping.drawnIn(c, e->own))) map(c, e->own, *chosen);
   } else if (button == 1) {
-    map(c, e->own, main_.palette.leftColour);
+    map(c, e->own, main_.palette.leftColor);
   } else if (button == 2) {
     mapping.remove(c, e->own);
   }
@@ -114,7 +114,7 @@ void PartColours::Command1_Click() {
 }
 
 void PartColours::map(PartCategory c, Colour own, Colour to) {
-  if (to == main_.palette.rightColour) {
+  if (to == main_.palette.rightColor) {
     main_.services().messages.showOk(
         "A part colour cannot be drawn in the transparent colour: its pixels would vanish.", kAppTitle);
     return;

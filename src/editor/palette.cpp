@@ -57,12 +57,12 @@ Palette::Palette(ColourDialog& colourDialog)
 }
 
 void Palette::setLeftColour(Colour c) {
-  leftColour = c;
+  leftColor = c;
   picture4[0].setBackColour(c);
 }
 
 void Palette::setRightColour(Colour c) {
-  rightColour = c;
+  rightColor = c;
   picture4[1].setBackColour(c);
 }
 

@@ -30,8 +30,10 @@ class Palette {
   Palette(const Palette&) = delete;
   Palette& operator=(const Palette&) = delete;
 
-  Colour leftColour = kBlack;
-  Colour rightColour = kWhite;
+  // The colours the left and right buttons draw in. These two state names keep
+  // their established spelling; every other name spells Colour.
+  Colour leftColor = kBlack;
+  Colour rightColor = kWhite;
 
   std::array<Surface, kBoxes> picture3;   // palette
   std::array<Surface, 2> picture4;        // left, right colour

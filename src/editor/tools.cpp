@@ -132,7 +132,7 @@ class Line final : public Tool {
     // the markers, a Ctrl-press or a middle press must not draw from an old start.
     if (!g.stroke.lineStarted) return;
     g.tools.drawLineCells(g.stroke.lineStartX, g.stroke.lineStartY, x, y,
-                          button == 2 ? g.palette.rightColour : g.palette.leftColour);
+                          button == 2 ? g.palette.rightColor : g.palette.leftColor);
   }
 };
 
@@ -185,7 +185,7 @@ void Tools::Picture1_MouseDown(int button, int shift, float x, float y) {
   if (left && shift == 2) return;
 
   Gesture g{*this, canvas_, palette_, stroke_};
-  const Colour colour = left ? palette_.leftColour : palette_.rightColour;
+  const Colour colour = left ? palette_.leftColor : palette_.rightColor;
   toolFor(toolMode).press(g, Press{c, r, left, colour, canvas_.cellColour(c, r)});
   canvas_.commitWorkingImage();
 }
@@ -193,7 +193,7 @@ void Tools::Picture1_MouseDown(int button, int shift, float x, float y) {
 void Tools::Picture1_MouseMove(int button, int, float x, float y) {
   if (button != 1 && button != 2) return;
   Gesture g{*this, canvas_, palette_, stroke_};
-  toolFor(toolMode).move(g, button == 1 ? palette_.leftColour : palette_.rightColour, x, y);
+  toolFor(toolMode).move(g, button == 1 ? palette_.leftColor : palette_.rightColor, x, y);
 }
 
 void Tools::Picture1_MouseUp(int button, int, float x, float y) {

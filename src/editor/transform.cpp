@@ -62,7 +62,7 @@ void Transform::Picture21_MouseUp(int index, int) {
 
 void Transform::Command7_Click() {
   const int t = selection_.selTop, b = selection_.selBottom, l = selection_.selLeft, r = selection_.selRight;
-  const Colour background = palette_.rightColour;
+  const Colour background = palette_.rightColor;
   using Grid = std::array<std::array<Colour, kSpriteSide>, kSpriteSide>;  // [column][row]
   Grid source, result;
   for (auto& column : source) column.fill(background);

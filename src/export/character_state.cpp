@@ -10,7 +10,7 @@ Character characterShown(const MainPainter& m, const ColourMapping* colours) {
     c.front[i] = m.catalogue.frontOrder(row.category);
     c.back[i] = m.catalogue.backOrder(row.category);
   }
-  c.transparent = m.palette.rightColour;
+  c.transparent = m.palette.rightColor;
   c.set = m.parts.setName;
   if (colours) c.colours = *colours;
   return c;

@@ -41,12 +41,12 @@ T valueOf(const std::array<std::pair<T, const char*>, N>& names, const std::stri
 
 bool isExportScale(int scale) { return std::ranges::find(kExportScales, scale) != std::end(kExportScales); }
 
-std::optional<Colour> keyColour(KeyChoice key, Colour rightColour) {
+std::optional<Colour> keyColour(KeyChoice key, Colour rightColor) {
   switch (key) {
     case KeyChoice::White:
       return kWhite;
     case KeyChoice::RightColour:
-      return rightColour;
+      return rightColor;
     case KeyChoice::None:
       break;
   }

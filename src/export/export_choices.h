@@ -35,7 +35,7 @@ struct ExportChoices {
 
 bool isExportScale(int scale);
 // The colour that becomes transparent, or none.
-std::optional<Colour> keyColour(KeyChoice key, Colour rightColour);
+std::optional<Colour> keyColour(KeyChoice key, Colour rightColor);
 
 // The last choices, kept in the settings group "Export"; a value that is missing
 // or not one of the choices reads as the default.

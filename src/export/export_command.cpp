@@ -27,7 +27,7 @@ ExportLayout layoutOf(MainPainter& m, const ExportChoices& c) {
     case ExportWhat::Sheet:
       break;
   }
-  return sheetLayout(m.sheet.picture1.image(), scale, spacing, keyColour(c.key, m.palette.rightColour));
+  return sheetLayout(m.sheet.picture1.image(), scale, spacing, keyColour(c.key, m.palette.rightColor));
 }
 
 void ExportCommand::mnuFileExport_Click() {
@@ -38,7 +38,7 @@ void ExportCommand::mnuFileExport_Click() {
   if (!name || name->empty()) return;
   writeExportChoices(s.settings, *chosen);
 
-  const ExportOutput out = exportOutput(layoutOf(m_, *chosen), keyColour(chosen->key, m_.palette.rightColour),
+  const ExportOutput out = exportOutput(layoutOf(m_, *chosen), keyColour(chosen->key, m_.palette.rightColor),
                                         withPngExtension(*name), chosen->atlas);
   const SaveResult picture = s.files.savePng(out.picture, out.picturePath);
   if (!picture.ok()) {

@@ -74,7 +74,7 @@ void Builder::lay(std::span<Colour, kPartPixels> below, PartCategory c, int s, C
 }
 
 void Builder::build() {
-  const Colour key = palette_.rightColour;
+  const Colour key = palette_.rightColor;
   canvas_.takeUndoSnapshot();
   canvas_.clear();
   Surface& front = parts_.slot(0);

@@ -22,7 +22,7 @@ void PartEditor::Picture11_MouseUp(int index, int button) {
   if (button == 2) {
     canvas_.takeUndoSnapshot();
     if (check2) {
-      overlayImage(slot, canvas_.picture5, palette_.rightColour);
+      overlayImage(slot, canvas_.picture5, palette_.rightColor);
     } else {
       setPictureOf(canvas_.picture5, slot.picture());
       canvas_.commitWorkingImage();

@@ -14,8 +14,8 @@ TEST(StartUp, FirstStartWithAnEmptyStore) {
   MainPainter& m = h.model;
   EXPECT_EQ(m.customSets.customSetPath, "/opt/dolvane/myparts/");
   for (int i = 0; i < 16; ++i) EXPECT_EQ(m.palette.customColour(i), kWhite);
-  EXPECT_EQ(m.palette.leftColour, kBlack);
-  EXPECT_EQ(m.palette.rightColour, kWhite);
+  EXPECT_EQ(m.palette.leftColor, kBlack);
+  EXPECT_EQ(m.palette.rightColor, kWhite);
   EXPECT_EQ(m.tools.toolMode, DrawTool);
   EXPECT_EQ(m.tools.label1Caption, "Draw Tool");
   EXPECT_EQ(m.canvas.cellSize, 10);

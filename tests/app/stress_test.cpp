@@ -482,9 +482,9 @@ class StressWalk {
     }
 
     const auto& pal = m.palette;
-    if (pal.leftColour != pal.picture4[0].backColour() || pal.rightColour != pal.picture4[1].backColour())
+    if (pal.leftColor != pal.picture4[0].backColour() || pal.rightColor != pal.picture4[1].backColour())
       return "a colour box does not show its drawing colour";
-    for (Colour c : {pal.leftColour, pal.rightColour})
+    for (Colour c : {pal.leftColor, pal.rightColor})
       if (c < 0 || c > kWhite) return "a drawing colour is " + std::to_string(c);
     if (m.tools.toolMode < DrawTool || m.tools.toolMode > LineTool ||
         m.tools.label1Caption != Tools::caption(m.tools.toolMode) || m.tools.image2Tool != m.tools.toolMode)

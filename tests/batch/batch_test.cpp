@@ -103,7 +103,7 @@ ColouredCharacter torsoInRed(MainPainter& m) {
   m.builder.Command8_Click();
   ColouredCharacter c;
   c.plain = characterShown(m);
-  c.own = chosenColours(m.parts, m.catalogue, PartCategory::torso, m.palette.rightColour).at(0);
+  c.own = chosenColours(m.parts, m.catalogue, PartCategory::torso, m.palette.rightColor).at(0);
   c.coloured = c.plain;
   c.coloured.colours.set(PartCategory::torso, c.own, kRed);
   return c;

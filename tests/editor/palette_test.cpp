@@ -79,10 +79,10 @@ TEST_F(PaletteTest, PressesPickByButtonWhateverCtrlOrAltAndShiftSkipsFixedBoxes)
     p.Picture3_MouseDown(k.box, k.button, k.shift);
     EXPECT_EQ(p.picture3[static_cast<std::size_t>(k.box)].backColour(), own);
     const bool picked = k.picksLeft || k.picksRight;
-    EXPECT_EQ(p.leftColour, k.picksLeft ? kOrange : kBlack);
-    EXPECT_EQ(p.picture4[0].backColour(), p.leftColour);
-    EXPECT_EQ(p.rightColour, k.picksRight ? kOrange : kWhite);
-    EXPECT_EQ(p.picture4[1].backColour(), p.rightColour);
+    EXPECT_EQ(p.leftColor, k.picksLeft ? kOrange : kBlack);
+    EXPECT_EQ(p.picture4[0].backColour(), p.leftColor);
+    EXPECT_EQ(p.rightColor, k.picksRight ? kOrange : kWhite);
+    EXPECT_EQ(p.picture4[1].backColour(), p.rightColor);
     EXPECT_EQ(strip(), tonesOf(picked ? kOrange : kBlack));
     EXPECT_EQ(p.text1, rgbText(picked ? kOrange : kBlack));
   }
@@ -104,18 +104,18 @@ TEST_F(PaletteTest, ShiftOnACustomBoxDefinesItsColourFromTheLeftColour) {
   EXPECT_EQ(h.colour.startedOn, (std::vector<Colour>{kBoxRed, kBoxRed}));
   EXPECT_EQ(p.customColour(2), 0x123456);
   EXPECT_EQ(p.customColour(15), 0x654321);
-  EXPECT_EQ(p.leftColour, kBoxRed);
-  EXPECT_EQ(p.rightColour, kBlack);
+  EXPECT_EQ(p.leftColor, kBoxRed);
+  EXPECT_EQ(p.rightColor, kBlack);
   EXPECT_EQ(strip(), stripBefore);
   EXPECT_EQ(p.text1, textBefore);
 
   h.colour.answer.reset();  // cancel
   p.Picture3_MouseDown(50, 1, 1);
   EXPECT_EQ(p.customColour(2), 0x123456);
-  EXPECT_EQ(p.leftColour, kBoxRed);
+  EXPECT_EQ(p.leftColor, kBoxRed);
 
   p.Picture3_MouseDown(50, 1, 0);  // a plain click picks the new colour
-  EXPECT_EQ(p.leftColour, 0x123456);
+  EXPECT_EQ(p.leftColor, 0x123456);
 }
 
 TEST_F(PaletteTest, CustomColoursReachTheSettingsOnlyAtShutdown) {
@@ -130,22 +130,22 @@ TEST_F(PaletteTest, PicksFromTheToneStripLeaveTheStripAlone) {
   p.Picture3_MouseDown(18, 1, 0);
   const auto tones = strip();
   p.Picture10_MouseDown(1, 1);
-  EXPECT_EQ(p.leftColour, toneUp50(kOrange));
+  EXPECT_EQ(p.leftColor, toneUp50(kOrange));
   EXPECT_EQ(p.text1, rgbText(toneUp50(kOrange)));
   p.Picture10_MouseDown(3, 1);
-  EXPECT_EQ(p.leftColour, toneDown50(kOrange));
+  EXPECT_EQ(p.leftColor, toneDown50(kOrange));
   EXPECT_EQ(p.picture4[0].backColour(), toneDown50(kOrange));
   p.Picture10_MouseDown(4, 2);
-  EXPECT_EQ(p.rightColour, toneDown100(kOrange));
+  EXPECT_EQ(p.rightColor, toneDown100(kOrange));
   EXPECT_EQ(p.picture4[1].backColour(), toneDown100(kOrange));
   p.Picture10_MouseDown(0, 4);
-  EXPECT_EQ(p.leftColour, toneDown50(kOrange));
+  EXPECT_EQ(p.leftColor, toneDown50(kOrange));
   EXPECT_EQ(strip(), tones);
 }
 
 TEST_F(PaletteTest, AnUntonedBoxGivesTheWindowBackground) {
   p.Picture10_MouseDown(2, 2);
-  EXPECT_EQ(p.rightColour, Palette::kWindowBackground);
+  EXPECT_EQ(p.rightColor, Palette::kWindowBackground);
   EXPECT_EQ(p.text1, rgbText(Palette::kWindowBackground));
 }
 

@@ -111,7 +111,7 @@ TEST_F(Tools, ShiftPressMovesTheMarkersPaintsNothingButTakesTheSnapshot) {
     EXPECT_EQ(m.selection.selBottom, 9);
     EXPECT_EQ(m.tools.stroke().pixelX, 7);
     EXPECT_EQ(canvas.picture5.picture()->uncheckedPixel(2, 2), kWhite);
-    EXPECT_EQ(m.palette.leftColour, kBlack);
+    EXPECT_EQ(m.palette.leftColor, kBlack);
     m.tools.Picture1_MouseUp(2, 1, 75, 95);  // the release commits, and draws no line from an old start
     EXPECT_EQ(image().uncheckedPixel(1, 1), kRed);
     EXPECT_EQ(image().uncheckedPixel(2, 2), kBlue);
@@ -140,7 +140,7 @@ TEST_F(Tools, CtrlLeftPressPaintsNothingInAnyToolButReplacesTheSnapshot) {
     press(6, 6, 1, 2);
     release(6, 6, 1);
     expectBoth({{6, 6}}, kRed);
-    EXPECT_EQ(m.palette.leftColour, kBlack) << "tool " << tool;
+    EXPECT_EQ(m.palette.leftColor, kBlack) << "tool " << tool;
     canvas.paintCell(7, 7, kBlue);
     canvas.undo();
     expectBoth({{6, 6}}, kRed);
@@ -158,11 +158,11 @@ TEST_F(Tools, EyedropperLeftRefreshesTheToneStripRightDoesNot) {
   load(withCells({{2, 3}}, orange));
   choose(EyeDropperTool);
   click(2, 3, 2);
-  EXPECT_EQ(m.palette.rightColour, orange);
+  EXPECT_EQ(m.palette.rightColor, orange);
   EXPECT_EQ(m.palette.picture4[1].backColour(), orange);
   EXPECT_EQ(m.palette.picture10[2].backColour(), Palette::kWindowBackground);
   click(2, 3, 1);
-  EXPECT_EQ(m.palette.leftColour, orange);
+  EXPECT_EQ(m.palette.leftColor, orange);
   EXPECT_EQ(m.palette.picture4[0].backColour(), orange);
   const Colour strip[] = {0x64E4FF, 0x32B2FF, orange, 0x004ECD, 0x001C9B};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(m.palette.picture10[i].backColour(), strip[i]);
@@ -174,8 +174,8 @@ TEST_F(Tools, EyedropperOnTheViewsRimPicksNothing) {
   choose(EyeDropperTool);
   m.tools.Picture1_MouseDown(1, 0, -0.5f, 40.0f);
   m.tools.Picture1_MouseDown(2, 0, 320.5f, 40.0f);
-  EXPECT_EQ(m.palette.leftColour, kBlack);
-  EXPECT_EQ(m.palette.rightColour, kWhite);
+  EXPECT_EQ(m.palette.leftColor, kBlack);
+  EXPECT_EQ(m.palette.rightColor, kWhite);
 }
 
 TEST_F(Tools, FillOnItsOwnColourDoesNothingButTakesTheSnapshot) {

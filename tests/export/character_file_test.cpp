@@ -208,7 +208,7 @@ TEST(CharacterWindowColours, SavedAndReopenedWithTheMappingTheBuildsDrawThrough)
   m.builder.Command8_Click();
   const Picture plain = m.parts.slot(0).image();
   for (PartCategory c : {PartCategory::torso, PartCategory::head}) {
-    const std::vector<Colour> own = chosenColours(m.parts, m.catalogue, c, m.palette.rightColour);
+    const std::vector<Colour> own = chosenColours(m.parts, m.catalogue, c, m.palette.rightColor);
     ASSERT_FALSE(own.empty());
     f.colours.mapping.set(c, own.front(), c == PartCategory::torso ? kRed : kBlue);
   }

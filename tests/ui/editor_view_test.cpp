@@ -86,7 +86,7 @@ TEST_F(EditorView, ColourBoxesPickAndShowTheirChannels) {
   EXPECT_EQ(orange->parentWidget()->objectName(), QStringLiteral("Picture2"));
   EXPECT_EQ(viewOf(m.palette.picture3[48])->toolTip(), QStringLiteral("SHIFT + Click = Select Color"));
   QTest::mouseClick(orange, Qt::LeftButton);
-  EXPECT_EQ(m.palette.leftColour, 0x0080FF);
+  EXPECT_EQ(m.palette.leftColor, 0x0080FF);
   const char* fields[] = {"Text1(0)", "Text1(1)", "Text1(2)"};
   const char* want[] = {"255", "128", "0"};
   for (int i = 0; i < 3; ++i) {
@@ -96,7 +96,7 @@ TEST_F(EditorView, ColourBoxesPickAndShowTheirChannels) {
     EXPECT_TRUE(field->isReadOnly());
   }
   QTest::mouseClick(tone, Qt::RightButton);
-  EXPECT_EQ(m.palette.rightColour, 0x001C9B);
+  EXPECT_EQ(m.palette.rightColor, 0x001C9B);
   EXPECT_EQ(named<QLineEdit>("Text1(1)")->text(), QStringLiteral("28"));
 }
 
