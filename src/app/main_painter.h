@@ -26,8 +26,8 @@ namespace dolvane {
 
 // What the main window model needs from the desktop.
 struct Services {
-  FileDialog& cd1;       // the main window's file dialog
-  FileDialog& sheetCd1;  // the sprite sheet window's own file dialog
+  FileDialog& fileDialog;       // CD1, the main window's file dialog
+  FileDialog& sheetFileDialog;  // frmSpriteSheet's CD1, the sprite sheet window's own
   ColourDialog& colourDialog;
   MessageBoxes& messages;
   SettingsStore& settings;

@@ -39,7 +39,7 @@ PartColours::PartColours(MainPainter& main) : main_(main) {
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i].category = kCatalogue[i].category;
   main_.builder.setRecolour(&recolour_);
   main_.randomBuild.setAfterDraws([this] {
-    if (check1) drawRandomColours(mapping, main_.parts, main_.catalogue, main_.palette, main_.services().rnd);
+    if (randomColours) drawRandomColours(mapping, main_.parts, main_.catalogue, main_.palette, main_.services().rnd);
   });
   main_.joinStartUpAndShutdown([this] { readSettings(); }, [this] { writeSettings(); });
 }
@@ -124,7 +124,7 @@ void PartColours::map(PartCategory c, Colour own, Colour to) {
 
 void PartColours::readSettings() {
   SettingsStore& store = main_.services().settings;
-  check1 = store.get(kAppTitle, kPartColoursSection, "randomColours", "0") == "1";
+  randomColours = store.get(kAppTitle, kPartColoursSection, "randomColours", "0") == "1";
   const auto json = nlohmann::json::parse(store.get(kAppTitle, kPartColoursSection, "mapping", "{}"), nullptr, false);
   // A stored value that is not JSON keeps no mapping; a wrong entry in it is left out.
   mapping = json.is_discarded() ? ColourMapping{} : mappingFromJson(json).mapping;
@@ -133,7 +133,7 @@ void PartColours::readSettings() {
 
 void PartColours::writeSettings() {
   SettingsStore& store = main_.services().settings;
-  store.save(kAppTitle, kPartColoursSection, "randomColours", check1 ? "1" : "0");
+  store.save(kAppTitle, kPartColoursSection, "randomColours", randomColours ? "1" : "0");
   store.save(kAppTitle, kPartColoursSection, "mapping", mappingToJson(mapping).dump());
 }
 

@@ -35,13 +35,13 @@ class Palette {
   Colour leftColor = kBlack;
   Colour rightColor = kWhite;
 
-  std::array<Surface, kBoxes> picture3;   // palette
-  std::array<Surface, 2> picture4;        // left, right colour
-  std::array<Surface, kTones> picture10;  // tone strip
-  std::array<std::string, 3> text1{"0", "0", "0"};
+  std::array<Surface, kBoxes> paletteBoxes;             // Picture3(i)
+  std::array<Surface, 2> chosenColourBoxes;             // Picture4(0) left, Picture4(1) right
+  std::array<Surface, kTones> toneBoxes;                // Picture10(i), the tone strip
+  std::array<std::string, 3> rgbFields{"0", "0", "0"};  // Text1(i): red, green, blue
 
-  Colour customColour(int i) const { return picture3[kFirstCustom + i].backColour(); }
-  void setCustomColour(int i, Colour c) { picture3[kFirstCustom + i].setBackColour(c); }
+  Colour customColour(int i) const { return paletteBoxes[kFirstCustom + i].backColour(); }
+  void setCustomColour(int i, Colour c) { paletteBoxes[kFirstCustom + i].setBackColour(c); }
   void setLeftColour(Colour c);
   void setRightColour(Colour c);
 

@@ -24,8 +24,8 @@ class Toning {
   Toning(const Toning&) = delete;
   Toning& operator=(const Toning&) = delete;
 
-  // The percentage box: "5" ... "100"; typing is allowed.
-  ComboBox combo3;
+  // Combo3: "5" ... "100"; typing is allowed.
+  ComboBox percentageBox;
 
   // Start-up: the twenty entries, "20" selected.
   void fillCombo3();

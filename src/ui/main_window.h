@@ -20,7 +20,7 @@ namespace dolvane {
 // frmMainPainter: the controls at their pixel places on a 1016 x 709 client
 // area. Every event goes to a model handler; after it the window follows the model.
 //
-// How a press on the editor view travels: the SurfaceView of canvas.picture1 turns
+// How a press on the editor view travels: the SurfaceView of canvas.view turns
 // Qt's mouse event into a MouseEvent (button and modifier codes, a position in the
 // surface's own pixels) and calls its onPress, which editor_controls.cpp bound to
 // run([..] { model.tools.Picture1_MouseDown(..); }). run() calls that handler; the

@@ -76,7 +76,7 @@ TEST(PartColours, AMappingRedrawsExactlyThatCategorysPixelsInEveryView) {
       }
       EXPECT_EQ(mapped[view], expected) << c.name << ", view " << view;
     }
-    EXPECT_EQ(r.m.canvas.picture5.image(), mapped[0]) << c.name;
+    EXPECT_EQ(r.m.canvas.workingImage.image(), mapped[0]) << c.name;
     // The part pictures stay as they were.
     EXPECT_EQ(*r.m.parts.slot(rowOf(PartCategory::head).frontBase).picture(), r.headFront) << c.name;
     EXPECT_EQ(*r.m.parts.slot(rowOf(PartCategory::torso).sideBase).picture(), r.torsoSide) << c.name;
@@ -224,7 +224,7 @@ struct RandomRun {
   }
   std::vector<Picture> click() {
     m.randomBuild.Command9_Click();
-    return {m.parts.slot(0).image(), m.parts.slot(1).image(), m.parts.slot(2).image(), m.canvas.picture1.image()};
+    return {m.parts.slot(0).image(), m.parts.slot(1).image(), m.parts.slot(2).image(), m.canvas.view.image()};
   }
 };
 
@@ -253,7 +253,7 @@ TEST(PartColours, RandomColoursDrawAfterTheVariantsAColourForEachColour) {
       for (Colour c : own) {
         const Colour drawn = on.colours->mapping.drawnIn(row.category, c);
         bool inPalette = drawn == c;
-        for (const Surface& box : on.m.palette.picture3) inPalette |= box.backColour() == drawn;
+        for (const Surface& box : on.m.palette.paletteBoxes) inPalette |= box.backColour() == drawn;
         EXPECT_TRUE(inPalette) << test::nameOf(row.category);
       }
     }
@@ -281,7 +281,7 @@ TEST(PartColours, TheWindowsStateIsKeptInTheSettings) {
   test::FeatureHarness next(false, BuiltInLists{});
   next.h.settings = kept;
   next.h.model.Form_Load();
-  EXPECT_TRUE(next.colours.check1);
+  EXPECT_TRUE(next.colours.randomColours);
   EXPECT_EQ(next.colours.mapping.drawnIn(PartCategory::helmets, kYellow), rgb(1, 2, 3));
   EXPECT_EQ(next.colours.mapping.drawnIn(PartCategory::head, kRed), kBlue);
 
@@ -291,7 +291,7 @@ TEST(PartColours, TheWindowsStateIsKeptInTheSettings) {
     if (*stored) bad.h.settings.values["Dolvane/PartColours/mapping"] = stored;
     bad.h.model.Form_Load();
     EXPECT_TRUE(bad.colours.mapping.empty()) << stored;
-    EXPECT_FALSE(bad.colours.check1) << stored;
+    EXPECT_FALSE(bad.colours.randomColours) << stored;
   }
 }
 

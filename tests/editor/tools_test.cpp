@@ -42,8 +42,8 @@ TEST_F(Tools, PaletteClickChoosesTheToolAndItsCaption) {
   for (int i : {2, 1, 3, 0}) {
     m.tools.Image1_Click(i);
     EXPECT_EQ(m.tools.toolMode, i);
-    EXPECT_EQ(m.tools.image2Tool, i);
-    EXPECT_EQ(m.tools.label1Caption, captions[i]);
+    EXPECT_EQ(m.tools.shownTool, i);
+    EXPECT_EQ(m.tools.toolCaption, captions[i]);
   }
   m.tools.Image1_Click(7);
   EXPECT_EQ(m.tools.toolMode, DrawTool);
@@ -65,7 +65,7 @@ TEST_F(Tools, DragFillsTheWholeRectangleBetweenTwoCellsEitherWay) {
     EXPECT_FALSE(committed());  // a move never commits; the release does
     release(k.toC, k.toR);
     EXPECT_TRUE(committed());
-    EXPECT_EQ(canvas.picture1.point(60, 65), kBlack);  // grid back inside the block
+    EXPECT_EQ(canvas.view.point(60, 65), kBlack);  // grid back inside the block
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(Tools, ShiftPressMovesTheMarkersPaintsNothingButTakesTheSnapshot) {
     EXPECT_EQ(m.selection.selRight, 7);
     EXPECT_EQ(m.selection.selBottom, 9);
     EXPECT_EQ(m.tools.stroke().pixelX, 7);
-    EXPECT_EQ(canvas.picture5.picture()->uncheckedPixel(2, 2), kWhite);
+    EXPECT_EQ(canvas.workingImage.picture()->uncheckedPixel(2, 2), kWhite);
     EXPECT_EQ(m.palette.leftColor, kBlack);
     m.tools.Picture1_MouseUp(2, 1, 75, 95);  // the release commits, and draws no line from an old start
     EXPECT_EQ(image().uncheckedPixel(1, 1), kRed);
@@ -119,7 +119,7 @@ TEST_F(Tools, ShiftPressMovesTheMarkersPaintsNothingButTakesTheSnapshot) {
     EXPECT_TRUE(committed());
     canvas.undo();  // the snapshot of the last Shift-press, which shows the blue cell
     EXPECT_EQ(image().uncheckedPixel(2, 2), kBlue);
-    canvas.picture5.setPicture(withCells({{1, 1}}, kRed));
+    canvas.workingImage.setPicture(withCells({{1, 1}}, kRed));
     canvas.renderImageToView();
   }
 }
@@ -159,14 +159,14 @@ TEST_F(Tools, EyedropperLeftRefreshesTheToneStripRightDoesNot) {
   choose(EyeDropperTool);
   click(2, 3, 2);
   EXPECT_EQ(m.palette.rightColor, orange);
-  EXPECT_EQ(m.palette.picture4[1].backColour(), orange);
-  EXPECT_EQ(m.palette.picture10[2].backColour(), Palette::kWindowBackground);
+  EXPECT_EQ(m.palette.chosenColourBoxes[1].backColour(), orange);
+  EXPECT_EQ(m.palette.toneBoxes[2].backColour(), Palette::kWindowBackground);
   click(2, 3, 1);
   EXPECT_EQ(m.palette.leftColor, orange);
-  EXPECT_EQ(m.palette.picture4[0].backColour(), orange);
+  EXPECT_EQ(m.palette.chosenColourBoxes[0].backColour(), orange);
   const Colour strip[] = {0x64E4FF, 0x32B2FF, orange, 0x004ECD, 0x001C9B};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(m.palette.picture10[i].backColour(), strip[i]);
-  EXPECT_EQ(m.palette.text1, (std::array<std::string, 3>{"0", "0", "0"}));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(m.palette.toneBoxes[i].backColour(), strip[i]);
+  EXPECT_EQ(m.palette.rgbFields, (std::array<std::string, 3>{"0", "0", "0"}));
   expectBoth({{2, 3}}, orange);
 }
 
@@ -229,7 +229,7 @@ TEST_F(Tools, WorstCaseFillCoversAll1024Cells) {
   click(31, 31);
   EXPECT_EQ(cellsOf(image(), kRed).size(), 1024u);
   EXPECT_EQ(cellsOf(view(), kRed).size(), 1024u);
-  EXPECT_EQ(canvas.picture1.point(310, 5), kBlack);  // the release drew the grid again
+  EXPECT_EQ(canvas.view.point(310, 5), kBlack);  // the release drew the grid again
 }
 
 TEST_F(Tools, FloodFillIgnoresEqualColoursAndPositionsOffTheView) {

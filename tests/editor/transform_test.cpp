@@ -32,7 +32,7 @@ struct TransformTest : test::EditorTest {
   }
   bool gridIntact() const {
     for (int k = 10; k < 320; k += 10)
-      if (canvas.picture1.point(k, 3) != kBlack || canvas.picture1.point(3, k) != kBlack) return false;
+      if (canvas.view.point(k, 3) != kBlack || canvas.view.point(3, k) != kBlack) return false;
     return true;
   }
 };
@@ -162,7 +162,7 @@ TEST_F(TransformTest, RotateOfTheWholeImageTurnsExactlyAboutCell15) {
   expectBoth(expected([](int c, int r) { return r == 31 ? kBlue : tracer(30 - r, c); }));
   EXPECT_EQ(image().uncheckedPixel(0, 0), tracer(30, 0));
   EXPECT_EQ(image().uncheckedPixel(14, 30), tracer(0, 14));
-  EXPECT_EQ(*canvas.picture5.picture(), start);  // rotate does not commit
+  EXPECT_EQ(*canvas.workingImage.picture(), start);  // rotate does not commit
   EXPECT_EQ(bounds(), (std::array<int, 4>{0, 31, 0, 31}));
   EXPECT_TRUE(gridIntact());
 }

@@ -86,7 +86,7 @@ TEST_F(ExportTest, EachKindTakesItsPicturesAndKey) {
   // The strip: slot 1 filled, the rest empty and fully transparent.
   Picture red(32, 32, kRed);
   red.setPixel(0, 0, kWhite);
-  m.canvas.picture5.setPicture(red);
+  m.canvas.workingImage.setPicture(red);
   m.strip.Picture16_Click();
   m.strip.Picture16_Click();
   m.strip.Picture15_MouseUp(0, 2);  // deletes slot 0 after asking

@@ -92,7 +92,7 @@ TEST_F(ExportWindowTest, DialogChoicesReachTheExport) {
 TEST_F(ExportWindowTest, CharacterSavedChangedReopenedAndRebuilt) {
   m.catalogue.Option2_Click(5);
   m.catalogue.Option9_Click(7);
-  m.catalogue.combo1[0].select(9);
+  m.catalogue.frontOrderBoxes[0].select(9);
   m.palette.setRightColour(kBlue);
   const Character saved = characterShown(m);
   m.builder.Command8_Click();
@@ -104,7 +104,7 @@ TEST_F(ExportWindowTest, CharacterSavedChangedReopenedAndRebuilt) {
 
   m.catalogue.Option2_Click(0);
   m.catalogue.Option9_Click(0);
-  m.catalogue.combo1[0].select(2);
+  m.catalogue.frontOrderBoxes[0].select(2);
   m.palette.setRightColour(kWhite);
   m.builder.Command8_Click();
   window.refresh();
