@@ -72,7 +72,7 @@ void customSet(benchmark::State& state, const QString& under, int steps) {
     if (steps & Load) m.customSets.loadCustomSet();
   }
   if (r.lastNotice() != "set saved") state.SkipWithError("the set was not saved");
-  if (m.parts.ilss[19].count() != 12) state.SkipWithError("the set did not load");
+  if (m.parts.currentSetLists[19].count() != 12) state.SkipWithError("the set did not load");
 }
 
 const QString kTmpfs = QStringLiteral("/dev/shm");

@@ -66,9 +66,9 @@ struct World {
                 test::builtInFromSourceTree()};
   World() {
     m.Form_Load();
-    m.toning.combo3.type("100");
+    m.toning.percentageBox.type("100");
     for (int i = 0; i < 8; ++i) {
-      m.canvas.picture5.setPicture(busy(i));
+      m.canvas.workingImage.setPicture(busy(i));
       m.strip.Picture16_Click();
     }
   }
@@ -78,9 +78,9 @@ void BM_Splat100(benchmark::State& state) {
   World w;
   for (auto _ : state) {
     state.PauseTiming();
-    w.m.canvas.picture5.setPicture(busy(1));
-    w.m.parts.picture11[1].setPicture(busy(2));
-    w.m.parts.picture11[2].setPicture(busy(3));
+    w.m.canvas.workingImage.setPicture(busy(1));
+    w.m.parts.slots[1].setPicture(busy(2));
+    w.m.parts.slots[2].setPicture(busy(3));
     state.ResumeTiming();
     w.m.toning.Command17_Click();
   }

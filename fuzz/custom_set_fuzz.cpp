@@ -35,7 +35,7 @@ class OneAnswerDialog : public FileDialog {
 };
 class CancelColour : public ColourDialog {
  public:
-  std::optional<Colour> showColor(Colour) override { return std::nullopt; }
+  std::optional<Colour> showColour(Colour) override { return std::nullopt; }
 };
 class QuietMessages : public MessageBoxes {
  public:
@@ -444,7 +444,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   for (int n = 1; n <= kPartLists; ++n) {
     const int first = PartSlots::firstSlotOf(n);
-    const int count = m.parts.ilss[static_cast<std::size_t>(n - 1)].count();
+    const int count = m.parts.currentSetLists[static_cast<std::size_t>(n - 1)].count();
     if (count < 0 || count > kVariants) fail("a list count is out of range", first);
     if (!chosen) {
       if (count != kVariants) fail("a cancelled load changed a list", first);
@@ -470,7 +470,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (slot.image() != shipped(n, s)) fail("a slot past the list changed", s);
       } else {
         if (!slot.picture()) fail("a loaded slot has no picture", s);
-        if (slot.picture() != m.parts.ilss[static_cast<std::size_t>(n - 1)].picture(s - first + 1))
+        if (slot.picture() != m.parts.currentSetLists[static_cast<std::size_t>(n - 1)].picture(s - first + 1))
           fail("a slot differs from its list", s);
         // A part keeps no more than the 32 x 32 a slot shows.
         if (e.expected && *slot.picture() != e.expected->cropped(std::min(e.expected->width(), 32),

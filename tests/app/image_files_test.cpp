@@ -25,7 +25,7 @@ struct EditorState {
 };
 
 EditorState stateOf(const Canvas& c) {
-  return {c.picture5.image(), c.picture1.image(), c.picture6.image(), c.picture5.picture()};
+  return {c.workingImage.image(), c.view.image(), c.undoSnapshot.image(), c.workingImage.picture()};
 }
 
 TEST(BmpName, TheExtensionIsAddedUnlessTheNameEndsInExactlyDotBmp) {
@@ -54,16 +54,16 @@ TEST(FileOpen, PlacesThePictureAtTheTopLeftCutOrPaddedWithWhite) {
     c.paintCell(31, 31, kRed);  // must not survive an open, whatever the file's size
     const Picture file = gradient(side, side);
     h.files.files["/in/a.bmp"] = file;
-    const Picture snapshot = c.picture6.image();
+    const Picture snapshot = c.undoSnapshot.image();
     h.cd1.answers.push_back("/in/a.bmp");
     h.model.mnuFileOpen_Click();
 
     const Picture expected = file.cropped(32, 32, kWhite);
-    EXPECT_EQ(c.picture5.image(), expected) << side;
-    EXPECT_EQ(c.picture5.picture(), expected) << side;  // committed too
-    EXPECT_EQ(test::viewCells(c.picture1), expected) << side;
-    EXPECT_EQ(c.picture1.point(10, 3), kBlack) << "grid redrawn";
-    EXPECT_EQ(c.picture6.image(), snapshot) << "no undo snapshot";
+    EXPECT_EQ(c.workingImage.image(), expected) << side;
+    EXPECT_EQ(c.workingImage.picture(), expected) << side;  // committed too
+    EXPECT_EQ(test::viewCells(c.view), expected) << side;
+    EXPECT_EQ(c.view.point(10, 3), kBlack) << "grid redrawn";
+    EXPECT_EQ(c.undoSnapshot.image(), snapshot) << "no undo snapshot";
     EXPECT_EQ(h.files.files.at("/in/a.bmp"), file) << "the file is only read";
   }
 }
@@ -78,8 +78,8 @@ TEST(FileOpen, UndoAfterOpenGoesBackToTheLastSnapshot) {
   h.cd1.answers.push_back("/in/a.bmp");
   h.model.mnuFileOpen_Click();
   h.model.mnuUndo_Click();
-  EXPECT_EQ(c.picture5.point(2, 2), kBlue);
-  EXPECT_EQ(c.picture5.point(5, 5), kWhite);
+  EXPECT_EQ(c.workingImage.point(2, 2), kBlue);
+  EXPECT_EQ(c.workingImage.point(5, 5), kWhite);
 }
 
 TEST(FileOpen, ReplaceSelectedPartRightAfterUsesTheOpenedImage) {
@@ -89,7 +89,7 @@ TEST(FileOpen, ReplaceSelectedPartRightAfterUsesTheOpenedImage) {
   h.cd1.answers.push_back("/in/a.bmp");
   h.model.mnuFileOpen_Click();
   h.model.partEditor.Picture19_Click();
-  EXPECT_EQ(h.model.parts.picture11[12].image(), gradient(40, 20).cropped(32, 32));
+  EXPECT_EQ(h.model.parts.slots[12].image(), gradient(40, 20).cropped(32, 32));
 }
 
 TEST(FileOpenAndSave, CancelEmptyNameOrUnreadableFileChangeNothing) {

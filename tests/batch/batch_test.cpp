@@ -63,8 +63,8 @@ TEST_F(BatchTest, RenderToBmpIsTheWindowsBuildOfTheCharacter) {
   test::ExportFakes x{h.model};
   h.model.catalogue.Option3_Click(4);
   h.model.catalogue.Option8_Click(2);
-  h.model.catalogue.combo1[8].select(11);
-  h.model.palette.setRightColor(kRed);
+  h.model.catalogue.frontOrderBoxes[8].select(11);
+  h.model.palette.setRightColour(kRed);
   x.characterDialog.answers = {"/c/knight"};
   x.menu.characters.mnuSaveCharacter_Click();
   data.files = x.data.files;

@@ -13,7 +13,7 @@ void expectSame(const Surface& rig, const Surface& program, const std::string& w
   SCOPED_TRACE(what);
   EXPECT_EQ(rig.image(), program.image());
   EXPECT_EQ(rig.picture(), program.picture());
-  EXPECT_EQ(rig.backColor(), program.backColor());
+  EXPECT_EQ(rig.backColour(), program.backColour());
   EXPECT_EQ(rig.border(), program.border());
   EXPECT_EQ(rig.visible, program.visible);
 }
@@ -28,30 +28,30 @@ TEST(EditorRig, StartsAsTheProgramsStartUpLeavesTheEditor) {
   const test::Harness h;
   const MainPainter& m = h.model;
 
-  expectSame(rig.canvas.picture1, m.canvas.picture1, "view");
-  expectSame(rig.canvas.picture5, m.canvas.picture5, "working image");
-  expectSame(rig.canvas.picture6, m.canvas.picture6, "undo snapshot");
+  expectSame(rig.canvas.view, m.canvas.view, "view");
+  expectSame(rig.canvas.workingImage, m.canvas.workingImage, "working image");
+  expectSame(rig.canvas.undoSnapshot, m.canvas.undoSnapshot, "undo snapshot");
   EXPECT_EQ(rig.canvas.cellSize, m.canvas.cellSize);
 
   EXPECT_EQ(rig.palette.leftColor, m.palette.leftColor);
   EXPECT_EQ(rig.palette.rightColor, m.palette.rightColor);
-  expectSame(rig.palette.picture3, m.palette.picture3, "palette box");
-  expectSame(rig.palette.picture4, m.palette.picture4, "colour box");
-  expectSame(rig.palette.picture10, m.palette.picture10, "tone box");
-  EXPECT_EQ(rig.palette.text1, m.palette.text1);
+  expectSame(rig.palette.paletteBoxes, m.palette.paletteBoxes, "palette box");
+  expectSame(rig.palette.chosenColourBoxes, m.palette.chosenColourBoxes, "colour box");
+  expectSame(rig.palette.toneBoxes, m.palette.toneBoxes, "tone box");
+  EXPECT_EQ(rig.palette.rgbFields, m.palette.rgbFields);
 
   EXPECT_EQ((std::array{rig.selection.selTop, rig.selection.selBottom, rig.selection.selLeft, rig.selection.selRight}),
             (std::array{m.selection.selTop, m.selection.selBottom, m.selection.selLeft, m.selection.selRight}));
-  expectSame(rig.selection.picture17, m.selection.picture17, "row strip cell");
-  expectSame(rig.selection.picture18, m.selection.picture18, "column strip cell");
+  expectSame(rig.selection.rowSelectors, m.selection.rowSelectors, "row strip cell");
+  expectSame(rig.selection.columnSelectors, m.selection.columnSelectors, "column strip cell");
 
   EXPECT_EQ(rig.tools.toolMode, m.tools.toolMode);
-  EXPECT_EQ(rig.tools.image2Tool, m.tools.image2Tool);
-  EXPECT_EQ(rig.tools.label1Caption, m.tools.label1Caption);
+  EXPECT_EQ(rig.tools.shownTool, m.tools.shownTool);
+  EXPECT_EQ(rig.tools.toolCaption, m.tools.toolCaption);
 
-  EXPECT_EQ(rig.toning.combo3.items, m.toning.combo3.items);
-  EXPECT_EQ(rig.toning.combo3.listIndex, m.toning.combo3.listIndex);
-  EXPECT_EQ(rig.toning.combo3.text, m.toning.combo3.text);
+  EXPECT_EQ(rig.toning.percentageBox.items, m.toning.percentageBox.items);
+  EXPECT_EQ(rig.toning.percentageBox.listIndex, m.toning.percentageBox.listIndex);
+  EXPECT_EQ(rig.toning.percentageBox.text, m.toning.percentageBox.text);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(rig.results[static_cast<std::size_t>(i)].image(), m.parts.slot(i).image());

@@ -24,27 +24,27 @@ std::string marks(std::initializer_list<std::pair<int, char>> at) {
 struct SelectionTest : test::EditorTest {
   Selection& s = rig.selection;
   std::array<int, 4> bounds() const { return {s.selTop, s.selBottom, s.selLeft, s.selRight}; }
-  std::string vertical() const { return stripOf(s.picture17); }
-  std::string horizontal() const { return stripOf(s.picture18); }
+  std::string vertical() const { return stripOf(s.rowSelectors); }
+  std::string horizontal() const { return stripOf(s.columnSelectors); }
 };
 
 TEST(SelectionInTheProgram, StartUpShowsBothStripsAndSelectsTheWholeImage) {
   test::Harness h;
   const Selection& s = h.model.selection;
   for (int i = 0; i < 32; ++i) {
-    EXPECT_TRUE(s.picture17[i].visible && s.picture18[i].visible);
-    EXPECT_EQ(s.picture17[i].width(), 10);
+    EXPECT_TRUE(s.rowSelectors[i].visible && s.columnSelectors[i].visible);
+    EXPECT_EQ(s.rowSelectors[i].width(), 10);
   }
   EXPECT_EQ((std::array<int, 4>{s.selTop, s.selBottom, s.selLeft, s.selRight}), (std::array<int, 4>{0, 31, 0, 31}));
-  EXPECT_EQ(stripOf(s.picture17), marks({{0, 'b'}, {31, 'r'}}));
-  EXPECT_EQ(stripOf(s.picture18), marks({{0, 'b'}, {31, 'r'}}));
+  EXPECT_EQ(stripOf(s.rowSelectors), marks({{0, 'b'}, {31, 'r'}}));
+  EXPECT_EQ(stripOf(s.columnSelectors), marks({{0, 'b'}, {31, 'r'}}));
 }
 
 TEST(SelectionStrips, CellsBeyondTheFirstWaitForStartUp) {
   Selection s;
-  EXPECT_TRUE(s.picture17[0].visible);
-  EXPECT_FALSE(s.picture17[1].visible);
-  EXPECT_FALSE(s.picture18[31].visible);
+  EXPECT_TRUE(s.rowSelectors[0].visible);
+  EXPECT_FALSE(s.rowSelectors[1].visible);
+  EXPECT_FALSE(s.columnSelectors[31].visible);
 }
 
 TEST_F(SelectionTest, StripReleasesByButton) {

@@ -34,7 +34,7 @@ class ScriptedColourDialog : public ColourDialog {
  public:
   std::optional<Colour> answer;  // nothing: cancel
   std::vector<Colour> startedOn;
-  std::optional<Colour> showColor(Colour start) override {
+  std::optional<Colour> showColour(Colour start) override {
     startedOn.push_back(start);
     return answer;
   }

@@ -331,21 +331,21 @@ struct BadFilesTest : testing::Test, test::RealFilesRig {
   const std::array<Picture, 3> kept = {Picture(32, 32, kRed), Picture(32, 32, kBlue), Picture(32, 32, kBlack)};
 
   BadFilesTest() {
-    m.canvas.picture5.setPicture(before);
+    m.canvas.workingImage.setPicture(before);
     m.canvas.renderImageToView();
   }
 
   // File > Open of the file: the picture it reads as, or nothing if everything stayed.
   std::optional<Picture> open(const std::string& path) {
-    m.canvas.picture5.setPicture(before);
+    m.canvas.workingImage.setPicture(before);
     m.canvas.renderImageToView();
-    const Surface viewBefore = m.canvas.picture1;
+    const Surface viewBefore = m.canvas.view;
     h.cd1.answers = {path};
     m.mnuFileOpen_Click();
-    EXPECT_EQ(m.canvas.picture5.width(), 32);
-    EXPECT_EQ(m.canvas.picture5.image(), test::viewCells(m.canvas.picture1));
-    if (m.canvas.picture5.image() == before && m.canvas.picture1.image() == viewBefore.image()) return std::nullopt;
-    return m.canvas.picture5.image();
+    EXPECT_EQ(m.canvas.workingImage.width(), 32);
+    EXPECT_EQ(m.canvas.workingImage.image(), test::viewCells(m.canvas.view));
+    if (m.canvas.workingImage.image() == before && m.canvas.view.image() == viewBefore.image()) return std::nullopt;
+    return m.canvas.workingImage.image();
   }
 
   // Load Custom Set from a folder with the file as the first of one range and the
@@ -362,17 +362,17 @@ struct BadFilesTest : testing::Test, test::RealFilesRig {
     h.cd1.answers = {dir.filePath(folder + "/anything.bmp").toStdString()};
     m.mnuToolLoadSet_Click();
     for (int s = 0; s < PartSlots::kSlots; ++s) EXPECT_EQ(m.parts.slot(s).image().pixels().size(), 32u * 32u);
-    for (int n = 3; n <= kPartLists; ++n) EXPECT_EQ(m.parts.ilss[n - 1].count(), 0) << n;
+    for (int n = 3; n <= kPartLists; ++n) EXPECT_EQ(m.parts.currentSetLists[n - 1].count(), 0) << n;
     EXPECT_EQ(*m.parts.slot(24).picture(), known);
-    if (m.parts.ilss[0].count() == 0) {
-      EXPECT_EQ(m.parts.ilss[1].count(), 1);
+    if (m.parts.currentSetLists[0].count() == 0) {
+      EXPECT_EQ(m.parts.currentSetLists[1].count(), 1);
       EXPECT_EQ(*m.parts.slot(12).picture(), kept[0]);
       EXPECT_EQ(*m.parts.slot(13).picture(), kept[1]);
       EXPECT_EQ(*m.parts.slot(25).picture(), kept[2]);
       return std::nullopt;
     }
-    EXPECT_EQ(m.parts.ilss[0].count(), 2);
-    EXPECT_EQ(m.parts.ilss[1].count(), 2);
+    EXPECT_EQ(m.parts.currentSetLists[0].count(), 2);
+    EXPECT_EQ(m.parts.currentSetLists[1].count(), 2);
     EXPECT_EQ(*m.parts.slot(13).picture(), known);
     EXPECT_EQ(m.parts.slot(12).picture(), m.parts.slot(25).picture());
     return m.parts.slot(12).picture();
@@ -430,10 +430,10 @@ TEST_F(BadFilesTest, FoldersPipesAndDevicesNamedLikePictures) {
   ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("odd/bmp48.bmp"))));
   h.cd1.answers = {dir.filePath(QStringLiteral("odd/x.bmp")).toStdString()};
   m.mnuToolLoadSet_Click();
-  EXPECT_EQ(m.parts.ilss[0].count(), 0);
-  EXPECT_EQ(m.parts.ilss[1].count(), 1);
-  EXPECT_EQ(m.parts.ilss[2].count(), 0);
-  EXPECT_EQ(m.parts.ilss[3].count(), 0);
+  EXPECT_EQ(m.parts.currentSetLists[0].count(), 0);
+  EXPECT_EQ(m.parts.currentSetLists[1].count(), 1);
+  EXPECT_EQ(m.parts.currentSetLists[2].count(), 0);
+  EXPECT_EQ(m.parts.currentSetLists[3].count(), 0);
   EXPECT_EQ(*m.parts.slot(24).picture(), known);
 }
 
@@ -519,7 +519,7 @@ TEST_F(BadFilesTest, HostileSetsLoadInUnderTwoSeconds) {
     m.mnuToolLoadSet_Click();
     EXPECT_LT(t.elapsed(), 2000);
     EXPECT_EQ(m.parts.slot(12).image(), slot12);
-    for (int n = 1; n <= kPartLists; ++n) EXPECT_EQ(m.parts.ilss[n - 1].count(), 0) << n;
+    for (int n = 1; n <= kPartLists; ++n) EXPECT_EQ(m.parts.currentSetLists[n - 1].count(), 0) << n;
   }
 }
 

@@ -92,8 +92,8 @@ TEST_F(ExportWindowTest, DialogChoicesReachTheExport) {
 TEST_F(ExportWindowTest, CharacterSavedChangedReopenedAndRebuilt) {
   m.catalogue.Option2_Click(5);
   m.catalogue.Option9_Click(7);
-  m.catalogue.combo1[0].select(9);
-  m.palette.setRightColor(kBlue);
+  m.catalogue.frontOrderBoxes[0].select(9);
+  m.palette.setRightColour(kBlue);
   const Character saved = characterShown(m);
   m.builder.Command8_Click();
   const Picture front = m.parts.slot(0).image();
@@ -104,8 +104,8 @@ TEST_F(ExportWindowTest, CharacterSavedChangedReopenedAndRebuilt) {
 
   m.catalogue.Option2_Click(0);
   m.catalogue.Option9_Click(0);
-  m.catalogue.combo1[0].select(2);
-  m.palette.setRightColor(kWhite);
+  m.catalogue.frontOrderBoxes[0].select(2);
+  m.palette.setRightColour(kWhite);
   m.builder.Command8_Click();
   window.refresh();
   ASSERT_NE(m.parts.slot(0).image(), front);

@@ -53,8 +53,8 @@ TEST_F(GoldenFiles, ABuildALineAndTwoStripsOnTheSheet) {
   m.sheet.Command2_Click();
   ASSERT_EQ(lastNotice(), "");
 
-  expectGolden(path("strip.bmp"), "strip_and_sheet/strip.bmp", m.strip.picture23.image());
-  expectGolden(path("sheet.bmp"), "strip_and_sheet/sheet.bmp", m.sheet.picture1.image());
+  expectGolden(path("strip.bmp"), "strip_and_sheet/strip.bmp", m.strip.stripImage.image());
+  expectGolden(path("sheet.bmp"), "strip_and_sheet/sheet.bmp", m.sheet.sheetImage.image());
 }
 
 }  // namespace

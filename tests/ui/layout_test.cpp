@@ -102,8 +102,8 @@ struct LayoutTest : testing::Test, test::ShownMainWindow {
   }
 
   void listEditor() {
-    addView("Picture1", m.canvas.picture1, layout::kView);
-    addView("Picture5", m.canvas.picture5, layout::kWorkingImage);
+    addView("Picture1", m.canvas.view, layout::kView);
+    addView("Picture5", m.canvas.workingImage, layout::kWorkingImage);
     add("Command18", captioned("undo"), layout::kUndo);
     add("Picture7", named("Picture7"), layout::kToolPanel);
     for (int i = 0; i < 4; ++i)
@@ -117,13 +117,14 @@ struct LayoutTest : testing::Test, test::ShownMainWindow {
     const QPoint boxes = layout::kColourBoxes.topLeft(), tones = layout::kTones.topLeft();
     add("Picture2", named("Picture2"), layout::kColourBoxes);
     for (int i = 0; i < Palette::kBoxes; ++i)
-      addView(indexed("Picture3", i), m.palette.picture3[static_cast<std::size_t>(i)],
+      addView(indexed("Picture3", i), m.palette.paletteBoxes[static_cast<std::size_t>(i)],
               boxes + layout::paletteBox(i, i >= Palette::kFirstCustom));
     for (int i = 0; i < 2; ++i)
-      addView(indexed("Picture4", i), m.palette.picture4[static_cast<std::size_t>(i)], boxes + layout::colourBox(i));
+      addView(indexed("Picture4", i), m.palette.chosenColourBoxes[static_cast<std::size_t>(i)],
+              boxes + layout::colourBox(i));
     add("Frame3", named("Frame3"), layout::kTones);
     for (int i = 0; i < Palette::kTones; ++i)
-      addView(indexed("Picture10", i), m.palette.picture10[static_cast<std::size_t>(i)], tones + layout::toneBox(i));
+      addView(indexed("Picture10", i), m.palette.toneBoxes[static_cast<std::size_t>(i)], tones + layout::toneBox(i));
     for (int i = 0; i < 3; ++i) {
       add(indexed("Label2", i), named(indexed("Label2", i)), layout::kRgbLabel.translated(layout::kRgbStep * i, 0));
       add(indexed("Text1", i), named(indexed("Text1", i)), layout::kRgbField.translated(layout::kRgbStep * i, 0));
@@ -133,8 +134,8 @@ struct LayoutTest : testing::Test, test::ShownMainWindow {
   void listSelectionAndMoves() {
     for (int i = 0; i < kSpriteSide; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      addView(indexed("Picture17", i), m.selection.picture17[k], layout::rowStripCell(i));
-      addView(indexed("Picture18", i), m.selection.picture18[k], layout::columnStripCell(i));
+      addView(indexed("Picture17", i), m.selection.rowSelectors[k], layout::rowStripCell(i));
+      addView(indexed("Picture18", i), m.selection.columnSelectors[k], layout::columnStripCell(i));
     }
     add("Command7", captioned("Rotate Selection 90"), layout::kRotate);
     add("Command10", captioned("Reset Selectors"), layout::kResetSelectors);
@@ -149,7 +150,7 @@ struct LayoutTest : testing::Test, test::ShownMainWindow {
   void listStripAndSheet() {
     add("Frame_IMGS", frameTitled("IMGS"), layout::kStripFrame);
     for (int i = 0; i < Strip::kSlots; ++i)
-      addView(indexed("Picture15", i), m.strip.picture15[static_cast<std::size_t>(i)],
+      addView(indexed("Picture15", i), m.strip.slots[static_cast<std::size_t>(i)],
               layout::kStripFrame.topLeft() +
                   QPoint(layout::kStripSlotLeft, layout::kStripSlotTop + layout::kStripSlotStep * i));
     add("Command15", captioned("<-"), layout::kAddResults);

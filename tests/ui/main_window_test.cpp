@@ -43,9 +43,9 @@ TEST_F(MainWindowTest, ClearAndUndoReachTheModel) {
   QPushButton* undo = button(QStringLiteral("undo"));
   ASSERT_TRUE(clear && undo);
   QTest::mouseClick(clear, Qt::LeftButton);
-  EXPECT_EQ(canvas.picture5.point(4, 4), kWhite);
+  EXPECT_EQ(canvas.workingImage.point(4, 4), kWhite);
   QTest::mouseClick(undo, Qt::LeftButton);
-  EXPECT_EQ(canvas.picture5.point(4, 4), kRed);
+  EXPECT_EQ(canvas.workingImage.point(4, 4), kRed);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(QtCustomSetTest, SaveThenLoadRoundTripsEverySlotPixelExact) {
   EXPECT_EQ(bitsPerPixel(251), 24);
 
   m.mnuToolDefault_Click();
-  for (auto& list : m.parts.ilss) list.clear();
+  for (auto& list : m.parts.currentSetLists) list.clear();
   h.cd1.answers = {fileOf(200).toStdString()};
   m.mnuToolLoadSet_Click();
   EXPECT_EQ(m.customSets.customSetPath, folder());
@@ -51,7 +51,7 @@ TEST_F(QtCustomSetTest, SaveThenLoadRoundTripsEverySlotPixelExact) {
     ASSERT_TRUE(m.parts.slot(s).picture());
     EXPECT_EQ(*m.parts.slot(s).picture(), numbered(s)) << "slot " << s;
   }
-  for (const ImageList& list : m.parts.ilss) EXPECT_EQ(list.count(), 12);
+  for (const ImageList& list : m.parts.currentSetLists) EXPECT_EQ(list.count(), 12);
 }
 
 TEST_F(QtCustomSetTest, SavingIntoAFolderThatDoesNotExistSaysSo) {
@@ -102,7 +102,7 @@ TEST_F(QtCustomSetTest, FilesWrittenByAnotherProgramLoad) {
   m.customSets.customSetPath = folder();
   m.customSets.loadCustomSet();
   for (const auto& c : cases) EXPECT_EQ(m.parts.slot(c.slot).image(), *c.picture) << "slot " << c.slot;
-  EXPECT_EQ(m.parts.ilss[0].count(), 4);
+  EXPECT_EQ(m.parts.currentSetLists[0].count(), 4);
   EXPECT_EQ(*m.parts.slot(16).picture(), m.parts.builtIn()[0][4]);
 }
 

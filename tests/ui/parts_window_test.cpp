@@ -70,7 +70,7 @@ TEST_F(PartsWindowTest, PanelsWithTheirControlsAndDefaultOrders) {
 
 TEST_F(PartsWindowTest, ARadioButtonAndBuildChangeTheWorkingImageAndTheResults) {
   MainPainter& m = h.model;
-  const Picture before = m.canvas.picture5.image();
+  const Picture before = m.canvas.workingImage.image();
   auto* helmet5 = named<QRadioButton>(QStringLiteral("Option8_5"));
   ASSERT_TRUE(helmet5);
   QTest::mouseClick(helmet5, Qt::LeftButton);
@@ -82,8 +82,8 @@ TEST_F(PartsWindowTest, ARadioButtonAndBuildChangeTheWorkingImageAndTheResults) 
   QPushButton* build = button(QStringLiteral("build"));
   ASSERT_TRUE(build);
   QTest::mouseClick(build, Qt::LeftButton);
-  EXPECT_NE(m.canvas.picture5.image(), before);
-  EXPECT_EQ(shown(viewOf(m.canvas.picture5)), m.canvas.picture5.image());
+  EXPECT_NE(m.canvas.workingImage.image(), before);
+  EXPECT_EQ(shown(viewOf(m.canvas.workingImage)), m.canvas.workingImage.image());
 
   auto* results = named<QGroupBox>(QStringLiteral("Frame4"));
   ASSERT_TRUE(results);
@@ -97,7 +97,7 @@ TEST_F(PartsWindowTest, ARadioButtonAndBuildChangeTheWorkingImageAndTheResults) 
     EXPECT_NE(m.parts.slot(r).image(), Picture(32, 32, kWhite)) << r;
     EXPECT_EQ(shown(view), m.parts.slot(r).image()) << r;
   }
-  EXPECT_EQ(m.parts.slot(0).image(), m.canvas.picture5.image());
+  EXPECT_EQ(m.parts.slot(0).image(), m.canvas.workingImage.image());
   EXPECT_NE(m.parts.slot(1).image(), m.parts.slot(2).image());
 }
 
@@ -115,12 +115,12 @@ TEST_F(PartsWindowTest, RandomRightClickAndReplaceReachTheModel) {
   EXPECT_FALSE(check->isChecked());
   SurfaceView* slot = viewOf(m.parts.slot(40));
   QTest::mouseClick(slot, Qt::RightButton, {}, QPoint(10, 10));
-  EXPECT_EQ(m.canvas.picture5.image(), m.parts.slot(40).image());
+  EXPECT_EQ(m.canvas.workingImage.image(), m.parts.slot(40).image());
   EXPECT_FALSE(m.parts.slot(40).border());
   EXPECT_TRUE(m.parts.slot(0).border());
 
   QTest::mouseClick(check, Qt::LeftButton);
-  EXPECT_TRUE(m.partEditor.check2);
+  EXPECT_TRUE(m.partEditor.layOver);
 
   // Replace writes the editor's image into the selected slot after the question.
   m.canvas.paintCell(0, 0, kBlue);
@@ -138,12 +138,12 @@ TEST_F(PartsWindowTest, TypedOrdersReachTheModel) {
   auto* headFront = named<QComboBox>(QStringLiteral("Combo1_0"));
   headFront->lineEdit()->selectAll();
   QTest::keyClicks(headFront->lineEdit(), QStringLiteral("none"));
-  EXPECT_EQ(m.catalogue.combo1[0].text, "none");
+  EXPECT_EQ(m.catalogue.frontOrderBoxes[0].text, "none");
   EXPECT_EQ(m.catalogue.frontOrder(PartCategory::head), -1);
   headFront->lineEdit()->selectAll();
   QTest::keyClicks(headFront->lineEdit(), QStringLiteral("2"));
   EXPECT_EQ(m.catalogue.frontOrder(PartCategory::head), 2);
-  EXPECT_EQ(m.catalogue.combo1[0].listIndex, 3);
+  EXPECT_EQ(m.catalogue.frontOrderBoxes[0].listIndex, 3);
   EXPECT_EQ(headFront->currentText(), QStringLiteral("2"));
 }
 

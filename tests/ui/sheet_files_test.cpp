@@ -62,18 +62,18 @@ TEST_F(SheetFilesTest, OpenReadsAForeignBitmapAndLeavesTheFileAlone) {
   const QByteArray before = bytesOf(path("big.bmp"));
   cd1.answers.push_back(path("big.bmp"));
   m.mnuFileOpen_Click();
-  EXPECT_EQ(m.canvas.picture5.image(), pattern(64, 64, 3).cropped(32, 32));
+  EXPECT_EQ(m.canvas.workingImage.image(), pattern(64, 64, 3).cropped(32, 32));
   EXPECT_EQ(bytesOf(path("big.bmp")), before);
 }
 
 TEST_F(SheetFilesTest, WorkingImageStripAndSheetFilesReadTheSameElsewhere) {
-  m.canvas.picture5.setPicture(pattern(32, 32, 1));
+  m.canvas.workingImage.setPicture(pattern(32, 32, 1));
   cd1.answers.push_back(path("image"));
   m.mnuFileSave_Click();
   expectReadersAgree(path("image.bmp"), pattern(32, 32, 1));
 
   m.strip.Picture16_Click();
-  m.canvas.picture5.setPicture(pattern(32, 32, 2));
+  m.canvas.workingImage.setPicture(pattern(32, 32, 2));
   m.strip.Picture16_Click();
   cd1.answers.push_back(path("strip.BMP"));
   m.mnuFileSaveStrip_Click();
@@ -108,14 +108,14 @@ TEST_F(SheetFilesTest, ASaveIntoAMissingFolderOrOverAFolderSaysSoAndKeepsWhatIsT
   EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("taken.bmp"))).isDir());
 
   // New Sprite Sheet keeps the sheet when its save fails.
-  m.canvas.picture5.setPicture(Picture(32, 32, kRed));
+  m.canvas.workingImage.setPicture(Picture(32, 32, kRed));
   m.strip.Picture16_Click();
   m.sheet.Command12_Click();
   messages.answers = {true};
   cd1.answers = {path("no-such-folder/sheet")};
   m.mnuNewSpriteSheet_Click();
   EXPECT_EQ(messages.notices.size(), 3u);
-  EXPECT_EQ(m.sheet.picture1.point(0, 0), kRed);
+  EXPECT_EQ(m.sheet.sheetImage.point(0, 0), kRed);
 }
 
 }  // namespace
