@@ -72,7 +72,8 @@ inline constexpr QRect kSplat{64, 392, 41, 33};                                 
 // each the places of one variant's radio button and its front and side slots.
 // Where one variant's controls sit inside its panel.
 struct VariantPlace {
-  QPoint radio, front, side;
+  QRect radio;
+  QPoint front, side;
 };
 
 enum class Shape { Tall, Wide, Weapons };
@@ -96,23 +97,29 @@ inline constexpr PanelPlace kPanels[kCategories] = {
     {PartCategory::weapons, {112, 16, 401, 105}, Shape::Weapons},
 };
 
+// The head's and the hair's radio buttons are drawn shorter than the others.
+inline QRect radioAt(PartCategory c, int left, int top) {
+  const bool isShort = c == PartCategory::head || c == PartCategory::hair;
+  return {left, top, 17, isShort ? 13 : 17};
+}
+
 inline VariantPlace placeOf(PartCategory c, Shape shape, int v) {
   switch (shape) {
     case Shape::Tall: {
       const int r = v % 6;
       const int top = 16 + 40 * r;
-      if (v < 6) return {{64, 16 + 40 * r}, {32, top}, {0, top}};
-      return {{64, 32 + 40 * r}, {80, top}, {112, top}};
+      if (v < 6) return {radioAt(c, 64, 16 + 40 * r), {32, top}, {0, top}};
+      return {radioAt(c, 64, 32 + 40 * r), {80, top}, {112, top}};
     }
     case Shape::Wide: {
-      if (v < 9) return {{16 + 32 * v, 16}, {8 + 32 * v, 32}, {8 + 32 * v, 64}};
+      if (v < 9) return {radioAt(c, 16 + 32 * v, 16), {8 + 32 * v, 32}, {8 + 32 * v, 64}};
       static constexpr int kRadioLeft[3] = {24, 120, 216};
       static constexpr int kHelmetRadioLeft[3] = {16, 112, 216};
       const int left = (c == PartCategory::helmets ? kHelmetRadioLeft : kRadioLeft)[v - 9];
-      return {{left, 104}, {left + 16, 104}, {left + 48, 104}};
+      return {radioAt(c, left, 104), {left + 16, 104}, {left + 48, 104}};
     }
     case Shape::Weapons:
-      return {{v == 11 ? 360 : 16 + 32 * v, 16}, {8 + 32 * v, 32}, {8 + 32 * v, 64}};
+      return {radioAt(c, v == 11 ? 360 : 16 + 32 * v, 16), {8 + 32 * v, 32}, {8 + 32 * v, 64}};
   }
   return {};
 }
@@ -132,5 +139,48 @@ inline constexpr QRect kReplacePart{496, 488, 32, 32};           // Picture19
 inline constexpr QRect kBuildHint{8, 16, 89, 97};
 inline constexpr QRect kResultsHint{264, 120, 105, 33};
 inline constexpr QRect kPartsHint{720, 0, 273, 17};
+
+// The controls that overlap on purpose, by window name ("*" stands for any index or
+// number). Most share a one-pixel edge, as neighbours one pixel larger than their step
+// do; a few lie on another. Any other pair of sibling controls keeps apart.
+enum class Overlap {
+  Edge,  // at most one pixel deep
+  Over,  // one lies on the other
+};
+
+struct MeantOverlap {
+  const char* first;
+  const char* second;
+  Overlap overlap;
+  const char* why;
+};
+
+inline constexpr MeantOverlap kMeantOverlaps[] = {
+    {"Picture7", "Combo3", Overlap::Over, "the percentage box lies on the tool panel, under the tools"},
+    {"Picture7", "Command17", Overlap::Over, "splat lies on the tool panel"},
+    {"Picture7", "Command16", Overlap::Over, "+>SS lies on the tool panel"},
+    {"Picture7", "Command12", Overlap::Over, "->SS lies on the tool panel"},
+    {"Picture7", "Frame_IMGS", Overlap::Edge, "the tool panel's left edge on the strip frame's right edge"},
+    {"Picture7", "Command14", Overlap::Edge, "the strip's clear touches the tool panel's corner"},
+    {"Frame_IMGS", "Command14", Overlap::Edge, "the strip's clear hangs from its frame's bottom edge"},
+    {"Frame3", "Label2(*)", Overlap::Edge, "r, g and b stand on the tone frame's bottom edge"},
+    {"Label2(*)", "Label2(*)", Overlap::Edge, "r, g and b share their borders"},
+    {"Text1(*)", "Text1(*)", Overlap::Edge, "the three channel fields share their borders"},
+    {"Picture21(0)", "Picture21(2)", Overlap::Edge, "the left and down arrows share a border"},
+    {"Picture21(2)", "Picture21(3)", Overlap::Edge, "the down and right arrows share a border"},
+    {"Picture21(3)", "Picture21(1)", Overlap::Edge, "the right and up arrows share a border"},
+    {"ResultsHint", "Frame4", Overlap::Over, "the hint reaches into the results frame, above its slots"},
+    {"ResultsHint", "Frame_weapons", Overlap::Edge, "the hint starts on the weapons panel's bottom edge"},
+    {"Frame4", "Command15", Overlap::Edge, "<- stands on the results frame's left edge"},
+    {"PartsHint", "Frame_face", Overlap::Edge, "the hint stands on the face panel's top edge"},
+    {"PartsHint", "Frame_arms", Overlap::Edge, "the hint stands on the arms panel's top edge"},
+    {"Frame_torso", "Check2", Overlap::Edge, "AND hangs from the torso panel's bottom edge"},
+    {"Frame_torso", "Command8", Overlap::Edge, "build hangs from the torso panel's bottom edge"},
+    {"Frame_legs", "Command8", Overlap::Edge, "build hangs from the legs panel's bottom edge"},
+    {"Frame_legs", "Command9", Overlap::Edge, "random hangs from the legs panel's bottom edge"},
+    {"Combo1(*)", "Combo2(*)", Overlap::Edge, "a panel's two order boxes share a border"},
+    {"Option*", "Picture11(*)", Overlap::Edge, "a radio button's edge lies on a part slot's border"},
+    {"Option*", "Option*", Overlap::Edge, "the two radio buttons of a row, a pixel taller than their step"},
+};
 
 }  // namespace dolvane::layout

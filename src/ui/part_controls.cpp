@@ -53,14 +53,13 @@ void buildPanel(MainWindow& w, const PanelPlace& panel) {
       w.addFrame(panel.frame, QString::fromUtf8(row.caption), QStringLiteral("Click a Radio Button to Select a Part"));
   frame->setObjectName(QStringLiteral("Frame_%1").arg(QString::fromUtf8(row.caption).section(' ', 0, 0)));
   auto* group = new QButtonGroup(frame);
-  const bool shortRadios = panel.category == PartCategory::head || panel.category == PartCategory::hair;
   for (int v = 0; v < kVariants; ++v) {
     const VariantPlace at = layout::placeOf(panel.category, panel.shape, v);
     addSlot(w, row.frontBase + v, at.front, frame);
     addSlot(w, row.sideBase + v, at.side, frame);
     auto* radio = new QRadioButton(frame);
     radio->setObjectName(QStringLiteral("Option%1_%2").arg(indexOf(panel.category) + 1).arg(v));
-    radio->setGeometry(at.radio.x(), at.radio.y(), 17, shortRadios ? 13 : 17);
+    radio->setGeometry(at.radio);
     group->addButton(radio, v);
     const PartCategory c = panel.category;
     QObject::connect(radio, &QRadioButton::clicked, &w,

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <utility>
 
+#include "editor/canvas.h"
+#include "editor/palette.h"
+#include "editor/selection.h"
+#include "editor/toning.h"
+#include "editor/tools.h"
+#include "editor/transform.h"
 #include "support/fakes.h"
 #include "support/pictures.h"
 
@@ -12,18 +19,45 @@ namespace dolvane::test {
 
 using Cells = std::set<std::pair<int, int>>;
 
-// A started main window model with helpers to speak in cells.
+// The editor alone, wired as the main window model wires it and started as its
+// start-up leaves it: no part set, no strip, no sheet, no files. The three results
+// stand for the build results toning writes into.
+struct EditorRig {
+  ScriptedColourDialog colour;
+  ScriptedRandom rnd;
+  Canvas canvas;
+  Palette palette{colour};
+  Selection selection;
+  Tools tools{canvas, palette, selection};
+  Transform transform{canvas, palette, selection};
+  std::array<Surface, 3> results{Surface(kSpriteSide, kSpriteSide), Surface(kSpriteSide, kSpriteSide),
+                                 Surface(kSpriteSide, kSpriteSide)};
+  Toning toning{canvas, {results[0], results[1], results[2]}, rnd};
+
+  EditorRig() {
+    tools.Image1_Click(DrawTool);
+    palette.setLeftColour(kBlack);
+    palette.setRightColour(kWhite);
+    canvas.drawGrid(kCellSize, kCellSize);
+    selection.createStrips();
+    selection.placeSelectors(0, kSpriteSide - 1, 0, kSpriteSide - 1);
+    toning.fillCombo3();
+  }
+  EditorRig(const EditorRig&) = delete;
+  EditorRig& operator=(const EditorRig&) = delete;
+};
+
+// The editor rig with helpers to speak in cells.
 struct EditorTest : testing::Test {
-  Harness h;
-  MainPainter& m = h.model;
-  Canvas& canvas = m.canvas;
+  EditorRig rig;
+  Canvas& canvas = rig.canvas;
 
   // The centre of a cell in view positions.
   static float at(int cell) { return static_cast<float>(10 * cell + 5); }
 
-  void press(int c, int r, int button = 1, int shift = 0) { m.tools.Picture1_MouseDown(button, shift, at(c), at(r)); }
-  void move(int c, int r, int button = 1) { m.tools.Picture1_MouseMove(button, 0, at(c), at(r)); }
-  void release(int c, int r, int button = 1) { m.tools.Picture1_MouseUp(button, 0, at(c), at(r)); }
+  void press(int c, int r, int button = 1, int shift = 0) { rig.tools.Picture1_MouseDown(button, shift, at(c), at(r)); }
+  void move(int c, int r, int button = 1) { rig.tools.Picture1_MouseMove(button, 0, at(c), at(r)); }
+  void release(int c, int r, int button = 1) { rig.tools.Picture1_MouseUp(button, 0, at(c), at(r)); }
   void click(int c, int r, int button = 1) {
     press(c, r, button);
     release(c, r, button);

@@ -25,24 +25,35 @@ TEST(Tones, WorkedValues) {
   }
 }
 
+std::array<Colour, 5> toneStrip(const Palette& p) {
+  std::array<Colour, 5> s{};
+  for (int i = 0; i < 5; ++i) s[i] = p.toneBoxes[i].backColour();
+  return s;
+}
+
+std::array<std::string, 3> rgbText(Colour c) {
+  return {std::to_string(redOf(c)), std::to_string(greenOf(c)), std::to_string(blueOf(c))};
+}
+
 struct PaletteTest : test::EditorTest {
-  Palette& p = m.palette;
+  Palette& p = rig.palette;
   static constexpr Colour kOrange = 0x0080FF;  // box 18
   static constexpr Colour kBoxRed = 0x0000FF;  // box 17
-  std::array<Colour, 5> strip() const {
-    std::array<Colour, 5> s{};
-    for (int i = 0; i < 5; ++i) s[i] = p.toneBoxes[i].backColour();
-    return s;
-  }
+  std::array<Colour, 5> strip() const { return toneStrip(p); }
   static std::array<Colour, 5> tonesOf(Colour c) {
     return {toneUp100(c), toneUp50(c), c, toneDown50(c), toneDown100(c)};
   }
-  static std::array<std::string, 3> rgbText(Colour c) {
-    return {std::to_string(redOf(c)), std::to_string(greenOf(c)), std::to_string(blueOf(c))};
-  }
 };
 
-TEST_F(PaletteTest, StartsWithTheFixedColoursBlackAndWhiteAndAnUntonedStrip) {
+// The palette in the whole program: its start comes from the program's start-up and
+// the settings, and its custom colours go back to the settings at shutdown.
+struct PaletteInTheProgram : testing::Test {
+  test::Harness h;
+  Palette& p = h.model.palette;
+  std::array<Colour, 5> strip() const { return toneStrip(p); }
+};
+
+TEST_F(PaletteInTheProgram, StartsWithTheFixedColoursBlackAndWhiteAndAnUntonedStrip) {
   EXPECT_EQ(p.paletteBoxes[0].backColour(), kWhite);
   EXPECT_EQ(p.paletteBoxes[17].backColour(), kRed);
   EXPECT_EQ(p.paletteBoxes[22].backColour(), kBlue);
@@ -63,7 +74,7 @@ TEST_F(PaletteTest, PressesPickByButtonWhateverCtrlOrAltAndShiftSkipsFixedBoxes)
     bool picksLeft, picksRight;
   };
   // A dialog that would answer, so a fixed box it was opened for would change.
-  h.colour.answer = 0x123456;
+  rig.colour.answer = 0x123456;
   const Case cases[] = {
       {18, 1, 0, true, false},  {18, 2, 0, false, true}, {18, 1, 2, true, false},  {18, 2, 4, false, true},
       {18, 1, 3, true, false},  {18, 2, 6, false, true}, {18, 4, 0, false, false}, {18, 1, 1, false, false},
@@ -86,7 +97,7 @@ TEST_F(PaletteTest, PressesPickByButtonWhateverCtrlOrAltAndShiftSkipsFixedBoxes)
     EXPECT_EQ(strip(), tonesOf(picked ? kOrange : kBlack));
     EXPECT_EQ(p.rgbFields, rgbText(picked ? kOrange : kBlack));
   }
-  EXPECT_TRUE(h.colour.startedOn.empty());  // no fixed box opens the dialog
+  EXPECT_TRUE(rig.colour.startedOn.empty());  // no fixed box opens the dialog
   EXPECT_EQ(p.rgbFields, (std::array<std::string, 3>{"0", "0", "0"}));
   p.Picture3_MouseDown(18, 1, 0);
   EXPECT_EQ(p.rgbFields, (std::array<std::string, 3>{"255", "128", "0"}));
@@ -97,11 +108,11 @@ TEST_F(PaletteTest, ShiftOnACustomBoxDefinesItsColourFromTheLeftColour) {
   p.Picture3_MouseDown(40, 2, 0);  // right = black, the strip follows the right pick
   const auto stripBefore = strip();
   const auto textBefore = p.rgbFields;
-  h.colour.answer = 0x123456;
+  rig.colour.answer = 0x123456;
   p.Picture3_MouseDown(50, 1, 1);
-  h.colour.answer = 0x654321;
+  rig.colour.answer = 0x654321;
   p.Picture3_MouseDown(63, 2, 1);  // the right button opens it too
-  EXPECT_EQ(h.colour.startedOn, (std::vector<Colour>{kBoxRed, kBoxRed}));
+  EXPECT_EQ(rig.colour.startedOn, (std::vector<Colour>{kBoxRed, kBoxRed}));
   EXPECT_EQ(p.customColour(2), 0x123456);
   EXPECT_EQ(p.customColour(15), 0x654321);
   EXPECT_EQ(p.leftColor, kBoxRed);
@@ -109,7 +120,7 @@ TEST_F(PaletteTest, ShiftOnACustomBoxDefinesItsColourFromTheLeftColour) {
   EXPECT_EQ(strip(), stripBefore);
   EXPECT_EQ(p.rgbFields, textBefore);
 
-  h.colour.answer.reset();  // cancel
+  rig.colour.answer.reset();  // cancel
   p.Picture3_MouseDown(50, 1, 1);
   EXPECT_EQ(p.customColour(2), 0x123456);
   EXPECT_EQ(p.leftColor, kBoxRed);
@@ -118,11 +129,11 @@ TEST_F(PaletteTest, ShiftOnACustomBoxDefinesItsColourFromTheLeftColour) {
   EXPECT_EQ(p.leftColor, 0x123456);
 }
 
-TEST_F(PaletteTest, CustomColoursReachTheSettingsOnlyAtShutdown) {
+TEST_F(PaletteInTheProgram, CustomColoursReachTheSettingsOnlyAtShutdown) {
   h.colour.answer = 0x00FF00;
   p.Picture3_MouseDown(48, 1, 1);
   for (const auto& [key, value] : h.settings.values) EXPECT_EQ(key.find("color"), std::string::npos) << key;
-  m.Form_QueryUnload();
+  h.model.Form_QueryUnload();
   EXPECT_EQ(h.settings.values["Dolvane/Settings/color0"], std::to_string(0x00FF00));
 }
 

@@ -22,20 +22,22 @@ std::string marks(std::initializer_list<std::pair<int, char>> at) {
 }
 
 struct SelectionTest : test::EditorTest {
-  Selection& s = m.selection;
+  Selection& s = rig.selection;
   std::array<int, 4> bounds() const { return {s.selTop, s.selBottom, s.selLeft, s.selRight}; }
   std::string vertical() const { return stripOf(s.rowSelectors); }
   std::string horizontal() const { return stripOf(s.columnSelectors); }
 };
 
-TEST_F(SelectionTest, StartUpShowsBothStripsAndSelectsTheWholeImage) {
+TEST(SelectionInTheProgram, StartUpShowsBothStripsAndSelectsTheWholeImage) {
+  test::Harness h;
+  const Selection& s = h.model.selection;
   for (int i = 0; i < 32; ++i) {
     EXPECT_TRUE(s.rowSelectors[i].visible && s.columnSelectors[i].visible);
     EXPECT_EQ(s.rowSelectors[i].width(), 10);
   }
-  EXPECT_EQ(bounds(), (std::array<int, 4>{0, 31, 0, 31}));
-  EXPECT_EQ(vertical(), marks({{0, 'b'}, {31, 'r'}}));
-  EXPECT_EQ(horizontal(), marks({{0, 'b'}, {31, 'r'}}));
+  EXPECT_EQ((std::array<int, 4>{s.selTop, s.selBottom, s.selLeft, s.selRight}), (std::array<int, 4>{0, 31, 0, 31}));
+  EXPECT_EQ(stripOf(s.rowSelectors), marks({{0, 'b'}, {31, 'r'}}));
+  EXPECT_EQ(stripOf(s.columnSelectors), marks({{0, 'b'}, {31, 'r'}}));
 }
 
 TEST(SelectionStrips, CellsBeyondTheFirstWaitForStartUp) {
@@ -92,10 +94,10 @@ TEST_F(SelectionTest, RightClickOnTheBlueCellMovesRedOntoIt) {
 }
 
 TEST_F(SelectionTest, ShiftPressesSetTheCornersAndResetSelectsAll) {
-  m.tools.Picture1_MouseDown(1, 1, 57, 203);
+  rig.tools.Picture1_MouseDown(1, 1, 57, 203);
   EXPECT_EQ(s.selLeft, 5);
   EXPECT_EQ(s.selTop, 20);
-  m.tools.Picture1_MouseDown(2, 1, 319.5f, 244);
+  rig.tools.Picture1_MouseDown(2, 1, 319.5f, 244);
   EXPECT_EQ(bounds(), (std::array<int, 4>{20, 24, 5, 31}));
   EXPECT_EQ(vertical(), marks({{20, 'b'}, {24, 'r'}}));
   EXPECT_EQ(horizontal(), marks({{5, 'b'}, {31, 'r'}}));
@@ -107,7 +109,7 @@ TEST_F(SelectionTest, ShiftPressesSetTheCornersAndResetSelectsAll) {
 
 TEST_F(SelectionTest, BoundsStayInsideTheStrips) {
   // A press on the view's one-pixel rim lies just outside the cells.
-  m.tools.Picture1_MouseDown(1, 1, -0.5f, 320.5f);
+  rig.tools.Picture1_MouseDown(1, 1, -0.5f, 320.5f);
   EXPECT_EQ(s.selLeft, 0);
   EXPECT_EQ(s.selTop, 31);
   s.placeSelectors(-4, 99, 40, -1);

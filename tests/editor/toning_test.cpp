@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/tones.h"
+#include "editor_support.h"
 #include "platform/rnd.h"
 #include "support/fakes.h"
 #include "support/pictures.h"
@@ -8,13 +9,11 @@
 namespace dolvane {
 namespace {
 
-using test::Harness;
-
 struct ToningTest : testing::Test {
-  Harness h;
-  Toning& toning = h.model.toning;
-  Canvas& canvas = h.model.canvas;
-  Surface& result(int i) { return h.model.parts.slots[static_cast<std::size_t>(i)]; }
+  test::EditorRig rig;
+  Toning& toning = rig.toning;
+  Canvas& canvas = rig.canvas;
+  Surface& result(int i) { return rig.results[static_cast<std::size_t>(i)]; }
   void setPercentage(const std::string& typed) { toning.percentageBox.type(typed); }
   // The working image as a committed picture, as the editor holds it after an edit.
   void setImage(const Picture& p) {
@@ -23,7 +22,16 @@ struct ToningTest : testing::Test {
   }
 };
 
-TEST_F(ToningTest, ThePercentageBoxStartsWithTwentyEntriesAndTwentySelected) {
+// Toning in the whole program, where the results are the first three part slots and
+// undo is the Edit menu's.
+struct ToningInTheProgram : testing::Test {
+  test::Harness h;
+  Toning& toning = h.model.toning;
+  Canvas& canvas = h.model.canvas;
+  Surface& result(int i) { return h.model.parts.slot(i); }
+};
+
+TEST_F(ToningInTheProgram, ThePercentageBoxStartsWithTwentyEntriesAndTwentySelected) {
   std::vector<std::string> want;
   for (int p = 5; p <= 100; p += 5) want.push_back(std::to_string(p));
   EXPECT_EQ(toning.percentageBox.items, want);
@@ -58,7 +66,7 @@ TEST_F(ToningTest, WithoutAPercentageThePressDoesNothingAtAll) {
   const Picture snapshot = canvas.undoSnapshot.image();
   setPercentage("lots");
   toning.Command17_Click();
-  EXPECT_EQ(h.rnd.drawn, 0);
+  EXPECT_EQ(rig.rnd.drawn, 0);
   EXPECT_EQ(canvas.undoSnapshot.image(), snapshot);
   EXPECT_EQ(result(0).image(), Picture(32, 32, kBlue));
   EXPECT_NE(canvas.workingImage.picture(), canvas.workingImage.image()) << "not even a commit";
@@ -68,7 +76,7 @@ TEST_F(ToningTest, WhiteStaysWhiteAndResultZeroBecomesTheWorkingImageAnyway) {
   result(0).setPicture(Picture(32, 32, kRed));
   setPercentage("100");
   toning.Command17_Click();
-  EXPECT_EQ(h.rnd.drawn, 0);
+  EXPECT_EQ(rig.rnd.drawn, 0);
   EXPECT_EQ(canvas.workingImage.image(), Picture(32, 32, kWhite));
   EXPECT_EQ(result(0).image(), Picture(32, 32, kWhite));
   EXPECT_EQ(result(0).picture(), result(0).image());
@@ -80,9 +88,9 @@ TEST_F(ToningTest, AtTwentyPercentATonedPixelIsOnlyEverLightenedByHundred) {
   const Colour k = rgb(10, 200, 250);
   for (auto [x, y] : {std::pair{0, 0}, {0, 1}, {0, 2}, {1, 0}}) image.setPixel(x, y, k);
   setImage(image);
-  h.rnd.numbers = {0.0f, 0.2f, 0.1999f, 0.9f};
+  rig.rnd.numbers = {0.0f, 0.2f, 0.1999f, 0.9f};
   toning.Command17_Click();
-  EXPECT_EQ(h.rnd.drawn, 4);
+  EXPECT_EQ(rig.rnd.drawn, 4);
   const Colour lighter = rgb(110, 255, 255);
   EXPECT_EQ(canvas.workingImage.point(0, 0), lighter);
   EXPECT_EQ(canvas.workingImage.point(0, 1), k) << "u = 0.2 is not below 20 %";
@@ -98,7 +106,7 @@ TEST_F(ToningTest, AtHundredPercentTheQuarterOfTheDrawPicksTheStep) {
   image.setPixel(0, 5, kBlack);
   setImage(image);
   setPercentage("100");
-  h.rnd.numbers = {0.1f, 0.3f, 0.6f, 0.9f, 0.6f, 0.99f};
+  rig.rnd.numbers = {0.1f, 0.3f, 0.6f, 0.9f, 0.6f, 0.99f};
   toning.Command17_Click();
   EXPECT_EQ(canvas.workingImage.point(0, 0), toneUp100(grey));
   EXPECT_EQ(canvas.workingImage.point(0, 1), toneUp50(grey));
@@ -136,10 +144,10 @@ TEST_F(ToningTest, EveryPixelButWhiteTakesADrawAndItsStepBlackIncluded) {
     result(1).setPicture(Picture(32, 32, kWhite));
     result(2).setPicture(Picture(32, 32, kWhite));
     setPercentage("100");
-    h.rnd.drawn = 0;
-    h.rnd.numbers = {row.draw};
+    rig.rnd.drawn = 0;
+    rig.rnd.numbers = {row.draw};
     toning.Command17_Click();
-    EXPECT_EQ(h.rnd.drawn, 1);
+    EXPECT_EQ(rig.rnd.drawn, 1);
     EXPECT_EQ(canvas.workingImage.point(3, 5), row.toned);
     EXPECT_EQ(result(0).point(3, 5), row.toned);
   }
@@ -151,9 +159,9 @@ TEST_F(ToningTest, TheDrawsInterleaveWorkingImageBackAndSide) {
   result(1).setPicture(start);
   result(2).setPicture(start);
   setPercentage("100");
-  h.rnd.numbers = {0.1f, 0.3f, 0.9f};
+  rig.rnd.numbers = {0.1f, 0.3f, 0.9f};
   toning.Command17_Click();
-  EXPECT_EQ(h.rnd.drawn, 3);
+  EXPECT_EQ(rig.rnd.drawn, 3);
   const Colour o = test::colourOfChar('o');
   EXPECT_EQ(canvas.workingImage.point(0, 0), toneUp100(o));
   EXPECT_EQ(result(1).point(0, 0), toneUp50(o));
@@ -171,7 +179,7 @@ TEST_F(ToningTest, TheSameStartEndsDifferentlyInEachSurfaceAndTheSelectionPlaysN
   setImage(grey);
   result(1).setPicture(grey);
   result(2).setPicture(grey);
-  h.model.selection.placeSelectors(3, 4, 3, 4);
+  rig.selection.placeSelectors(3, 4, 3, 4);
   own.Command17_Click();
   for (int x = 0; x < 32; ++x)
     for (int y = 0; y < 32; ++y) ASSERT_NE(canvas.workingImage.point(x, y), grey.uncheckedPixel(x, y)) << x << "," << y;
@@ -183,18 +191,19 @@ TEST_F(ToningTest, TheSameStartEndsDifferentlyInEachSurfaceAndTheSelectionPlaysN
 TEST_F(ToningTest, APixelToneToWhiteIsLeftAloneByTheNextPress) {
   setImage(test::pictureFromRows({"o"}).cropped(32, 32));
   setPercentage("100");
-  h.rnd.numbers = {0.0f};
+  rig.rnd.numbers = {0.0f};
   toning.Command17_Click();
   EXPECT_EQ(canvas.workingImage.point(0, 0), kWhite);
   toning.Command17_Click();
-  EXPECT_EQ(h.rnd.drawn, 1);
+  EXPECT_EQ(rig.rnd.drawn, 1);
 }
 
-TEST_F(ToningTest, UndoBringsBackTheEditorButNotTheResults) {
+TEST_F(ToningInTheProgram, UndoBringsBackTheEditorButNotTheResults) {
   const Picture before = test::pictureFromRows({"r#", "bo"}).cropped(32, 32);
-  setImage(before);
+  canvas.workingImage.setPicture(before);
+  canvas.renderImageToView();
   result(1).setPicture(before);
-  setPercentage("100");
+  toning.percentageBox.type("100");
   h.rnd.numbers = {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
   toning.Command17_Click();
   const Picture toned = canvas.workingImage.image();

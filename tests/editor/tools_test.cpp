@@ -11,7 +11,7 @@ using test::cellsOf;
 using test::withCells;
 
 struct Tools : test::EditorTest {
-  void choose(ToolMode tool) { m.tools.Image1_Click(tool); }
+  void choose(ToolMode tool) { rig.tools.Image1_Click(tool); }
   // The view and the working image both show exactly these cells in the colour, on white.
   void expectBoth(const Cells& cells, Colour colour = kBlack) {
     const Picture want = withCells(cells, colour);
@@ -40,13 +40,13 @@ TEST(ToolCells, RoundDownAlsoLeftOfTheView) {
 TEST_F(Tools, PaletteClickChoosesTheToolAndItsCaption) {
   const char* captions[] = {"Draw Tool", "Eye Droppre Tool", "Fill Tool", "Line Tool"};
   for (int i : {2, 1, 3, 0}) {
-    m.tools.Image1_Click(i);
-    EXPECT_EQ(m.tools.toolMode, i);
-    EXPECT_EQ(m.tools.shownTool, i);
-    EXPECT_EQ(m.tools.toolCaption, captions[i]);
+    rig.tools.Image1_Click(i);
+    EXPECT_EQ(rig.tools.toolMode, i);
+    EXPECT_EQ(rig.tools.shownTool, i);
+    EXPECT_EQ(rig.tools.toolCaption, captions[i]);
   }
-  m.tools.Image1_Click(7);
-  EXPECT_EQ(m.tools.toolMode, DrawTool);
+  rig.tools.Image1_Click(7);
+  EXPECT_EQ(rig.tools.toolMode, DrawTool);
   expectBlank();
 }
 
@@ -60,8 +60,8 @@ TEST_F(Tools, DragFillsTheWholeRectangleBetweenTwoCellsEitherWay) {
     EXPECT_TRUE(committed());
     move(k.toC, k.toR);
     expectBoth(rect(5, 5, 8, 7));
-    EXPECT_EQ(m.tools.stroke().pixelX, k.toC);
-    EXPECT_EQ(m.tools.stroke().viewY, 10 * k.toR);
+    EXPECT_EQ(rig.tools.stroke().pixelX, k.toC);
+    EXPECT_EQ(rig.tools.stroke().viewY, 10 * k.toR);
     EXPECT_FALSE(committed());  // a move never commits; the release does
     release(k.toC, k.toR);
     EXPECT_TRUE(committed());
@@ -70,13 +70,13 @@ TEST_F(Tools, DragFillsTheWholeRectangleBetweenTwoCellsEitherWay) {
 }
 
 TEST_F(Tools, RightDragPaintsInTheRightColourAndMovesOutsideAreClipped) {
-  m.palette.setRightColour(kRed);
+  rig.palette.setRightColour(kRed);
   press(30, 1, 2);
-  m.tools.Picture1_MouseMove(2, 0, 400.0f, -25.0f);  // beyond the right edge and above the top
+  rig.tools.Picture1_MouseMove(2, 0, 400.0f, -25.0f);  // beyond the right edge and above the top
   expectBoth(rect(30, 0, 31, 1), kRed);
-  EXPECT_EQ(m.tools.stroke().pixelX, 40);
-  EXPECT_EQ(m.tools.stroke().pixelY, -3);
-  m.tools.Picture1_MouseUp(2, 0, 400.0f, -25.0f);
+  EXPECT_EQ(rig.tools.stroke().pixelX, 40);
+  EXPECT_EQ(rig.tools.stroke().pixelY, -3);
+  rig.tools.Picture1_MouseUp(2, 0, 400.0f, -25.0f);
   EXPECT_TRUE(committed());
 }
 
@@ -103,16 +103,16 @@ TEST_F(Tools, ShiftPressMovesTheMarkersPaintsNothingButTakesTheSnapshot) {
   for (ToolMode tool : {DrawTool, EyeDropperTool, FillTool, LineTool}) {
     choose(tool);
     canvas.paintCell(2, 2, kBlue);  // not committed: the Shift-press must not commit it either
-    m.tools.Picture1_MouseDown(1, 1, 57, 203);
-    EXPECT_EQ(m.selection.selLeft, 5);
-    EXPECT_EQ(m.selection.selTop, 20);
-    m.tools.Picture1_MouseDown(2, 1, 75, 95);
-    EXPECT_EQ(m.selection.selRight, 7);
-    EXPECT_EQ(m.selection.selBottom, 9);
-    EXPECT_EQ(m.tools.stroke().pixelX, 7);
+    rig.tools.Picture1_MouseDown(1, 1, 57, 203);
+    EXPECT_EQ(rig.selection.selLeft, 5);
+    EXPECT_EQ(rig.selection.selTop, 20);
+    rig.tools.Picture1_MouseDown(2, 1, 75, 95);
+    EXPECT_EQ(rig.selection.selRight, 7);
+    EXPECT_EQ(rig.selection.selBottom, 9);
+    EXPECT_EQ(rig.tools.stroke().pixelX, 7);
     EXPECT_EQ(canvas.workingImage.picture()->uncheckedPixel(2, 2), kWhite);
-    EXPECT_EQ(m.palette.leftColor, kBlack);
-    m.tools.Picture1_MouseUp(2, 1, 75, 95);  // the release commits, and draws no line from an old start
+    EXPECT_EQ(rig.palette.leftColor, kBlack);
+    rig.tools.Picture1_MouseUp(2, 1, 75, 95);  // the release commits, and draws no line from an old start
     EXPECT_EQ(image().uncheckedPixel(1, 1), kRed);
     EXPECT_EQ(image().uncheckedPixel(2, 2), kBlue);
     EXPECT_EQ(cellsOf(view(), kBlack).size(), 0u) << "tool " << tool;
@@ -125,7 +125,7 @@ TEST_F(Tools, ShiftPressMovesTheMarkersPaintsNothingButTakesTheSnapshot) {
 }
 
 TEST_F(Tools, DragAfterAShiftPressPaintsFromThePressedCell) {
-  m.tools.Picture1_MouseDown(1, 1, at(3), at(4));
+  rig.tools.Picture1_MouseDown(1, 1, at(3), at(4));
   move(4, 4);
   release(4, 4);
   expectBoth({{3, 4}, {4, 4}});
@@ -140,7 +140,7 @@ TEST_F(Tools, CtrlLeftPressPaintsNothingInAnyToolButReplacesTheSnapshot) {
     press(6, 6, 1, 2);
     release(6, 6, 1);
     expectBoth({{6, 6}}, kRed);
-    EXPECT_EQ(m.palette.leftColor, kBlack) << "tool " << tool;
+    EXPECT_EQ(rig.palette.leftColor, kBlack) << "tool " << tool;
     canvas.paintCell(7, 7, kBlue);
     canvas.undo();
     expectBoth({{6, 6}}, kRed);
@@ -148,7 +148,7 @@ TEST_F(Tools, CtrlLeftPressPaintsNothingInAnyToolButReplacesTheSnapshot) {
 }
 
 TEST_F(Tools, CtrlMeansNothingToTheRightButton) {
-  m.palette.setRightColour(kBlue);
+  rig.palette.setRightColour(kBlue);
   press(3, 3, 2, 2);
   expectBoth({{3, 3}}, kBlue);
 }
@@ -158,24 +158,24 @@ TEST_F(Tools, EyedropperLeftRefreshesTheToneStripRightDoesNot) {
   load(withCells({{2, 3}}, orange));
   choose(EyeDropperTool);
   click(2, 3, 2);
-  EXPECT_EQ(m.palette.rightColor, orange);
-  EXPECT_EQ(m.palette.chosenColourBoxes[1].backColour(), orange);
-  EXPECT_EQ(m.palette.toneBoxes[2].backColour(), Palette::kWindowBackground);
+  EXPECT_EQ(rig.palette.rightColor, orange);
+  EXPECT_EQ(rig.palette.chosenColourBoxes[1].backColour(), orange);
+  EXPECT_EQ(rig.palette.toneBoxes[2].backColour(), Palette::kWindowBackground);
   click(2, 3, 1);
-  EXPECT_EQ(m.palette.leftColor, orange);
-  EXPECT_EQ(m.palette.chosenColourBoxes[0].backColour(), orange);
+  EXPECT_EQ(rig.palette.leftColor, orange);
+  EXPECT_EQ(rig.palette.chosenColourBoxes[0].backColour(), orange);
   const Colour strip[] = {0x64E4FF, 0x32B2FF, orange, 0x004ECD, 0x001C9B};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(m.palette.toneBoxes[i].backColour(), strip[i]);
-  EXPECT_EQ(m.palette.rgbFields, (std::array<std::string, 3>{"0", "0", "0"}));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(rig.palette.toneBoxes[i].backColour(), strip[i]);
+  EXPECT_EQ(rig.palette.rgbFields, (std::array<std::string, 3>{"0", "0", "0"}));
   expectBoth({{2, 3}}, orange);
 }
 
 TEST_F(Tools, EyedropperOnTheViewsRimPicksNothing) {
   choose(EyeDropperTool);
-  m.tools.Picture1_MouseDown(1, 0, -0.5f, 40.0f);
-  m.tools.Picture1_MouseDown(2, 0, 320.5f, 40.0f);
-  EXPECT_EQ(m.palette.leftColor, kBlack);
-  EXPECT_EQ(m.palette.rightColor, kWhite);
+  rig.tools.Picture1_MouseDown(1, 0, -0.5f, 40.0f);
+  rig.tools.Picture1_MouseDown(2, 0, 320.5f, 40.0f);
+  EXPECT_EQ(rig.palette.leftColor, kBlack);
+  EXPECT_EQ(rig.palette.rightColor, kWhite);
 }
 
 TEST_F(Tools, FillOnItsOwnColourDoesNothingButTakesTheSnapshot) {
@@ -200,13 +200,13 @@ TEST_F(Tools, FillCrossesEdgesNotCornersAndStaysInTheCells) {
       "....#.",
   });
   load(ring.cropped(32, 32, kWhite));
-  m.palette.setLeftColour(kRed);
+  rig.palette.setLeftColour(kRed);
   choose(FillTool);
   click(2, 2);
   EXPECT_EQ(cellsOf(image(), kRed), (Cells{{2, 2}, {3, 2}, {2, 3}, {3, 3}}));
   EXPECT_EQ(view(), image());
   // The outside region reaches every edge of the 32 x 32 cells and nothing beyond.
-  m.palette.setLeftColour(kBlue);
+  rig.palette.setLeftColour(kBlue);
   click(0, 0);
   EXPECT_EQ(cellsOf(image(), kBlue).size(), 1024u - 12u - 4u);  // all but the black and the red
   EXPECT_EQ(image().uncheckedPixel(4, 4), kBlue);
@@ -216,7 +216,7 @@ TEST_F(Tools, FillCrossesEdgesNotCornersAndStaysInTheCells) {
 
 TEST_F(Tools, FillOfACellWalledInOnItsFourSidesStaysInIt) {
   load(test::pictureFromRows({".#.", "#.#", ".#."}).cropped(32, 32, kWhite));
-  m.palette.setLeftColour(kRed);
+  rig.palette.setLeftColour(kRed);
   choose(FillTool);
   click(1, 1);
   EXPECT_EQ(cellsOf(image(), kRed), (Cells{{1, 1}}));
@@ -224,7 +224,7 @@ TEST_F(Tools, FillOfACellWalledInOnItsFourSidesStaysInIt) {
 }
 
 TEST_F(Tools, WorstCaseFillCoversAll1024Cells) {
-  m.palette.setLeftColour(kRed);
+  rig.palette.setLeftColour(kRed);
   choose(FillTool);
   click(31, 31);
   EXPECT_EQ(cellsOf(image(), kRed).size(), 1024u);
@@ -233,9 +233,9 @@ TEST_F(Tools, WorstCaseFillCoversAll1024Cells) {
 }
 
 TEST_F(Tools, FloodFillIgnoresEqualColoursAndPositionsOffTheView) {
-  m.tools.floodFill(kWhite, kWhite, 5, 5);
-  m.tools.floodFill(kWhite, kRed, -1, 5);
-  m.tools.floodFill(kWhite, kRed, 5, 321);
+  rig.tools.floodFill(kWhite, kWhite, 5, 5);
+  rig.tools.floodFill(kWhite, kRed, -1, 5);
+  rig.tools.floodFill(kWhite, kRed, 5, 321);
   expectBlank();
 }
 
@@ -288,22 +288,22 @@ TEST_F(Tools, LinesPaintTheirCellsInTheViewAndTheImage) {
 TEST_F(Tools, ALineReleasedOutsideTheViewIsClipped) {
   choose(LineTool);
   press(28, 5);
-  m.tools.Picture1_MouseUp(1, 0, 455.0f, 55.0f);
+  rig.tools.Picture1_MouseUp(1, 0, 455.0f, 55.0f);
   expectBoth(rect(28, 5, 31, 5));
   canvas.clear();
   press(2, 2);
-  m.tools.Picture1_MouseUp(1, 0, -95.0f, 25.0f);  // cell -10
+  rig.tools.Picture1_MouseUp(1, 0, -95.0f, 25.0f);  // cell -10
   expectBoth(rect(0, 2, 2, 2));
 }
 
 TEST_F(Tools, ARightButtonLineIsDrawnInTheRightColourFromTheRightPressedCell) {
-  m.palette.setRightColour(kRed);
+  rig.palette.setRightColour(kRed);
   choose(LineTool);
   press(2, 2, 2);
   release(2, 6, 2);
   expectBoth(rect(2, 2, 2, 6), kRed);
-  EXPECT_EQ(m.tools.stroke().lineStartX, 20);
-  EXPECT_EQ(m.tools.stroke().lineStartY, 20);
+  EXPECT_EQ(rig.tools.stroke().lineStartX, 20);
+  EXPECT_EQ(rig.tools.stroke().lineStartY, 20);
 }
 
 TEST_F(Tools, OnlyAPressThatStartedALineDrawsOne) {

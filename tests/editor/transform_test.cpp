@@ -12,8 +12,8 @@ using test::tracer;
 enum Arrow { Left = 0, Up = 1, Down = 2, Right = 3 };
 
 struct TransformTest : test::EditorTest {
-  Transform& t = m.transform;
-  Selection& s = m.selection;
+  Transform& t = rig.transform;
+  Selection& s = rig.selection;
   const Picture start = test::tracerPicture();
   TransformTest() { load(start); }
 
@@ -128,7 +128,7 @@ TEST_F(TransformTest, MirrorsOfTheWholeImageAndOfABand) {
 }
 
 TEST_F(TransformTest, RotateOfOneCellAndOfATwoByTwoBlock) {
-  m.palette.setRightColour(kRed);
+  rig.palette.setRightColour(kRed);
   select(7, 7, 3, 3);
   t.Command7_Click();
   expectBoth(start);
@@ -155,7 +155,7 @@ TEST_F(TransformTest, RotateTurnsCounterClockwiseAndFourTurnsGiveTheBlockBack) {
 }
 
 TEST_F(TransformTest, RotateOfTheWholeImageTurnsExactlyAboutCell15) {
-  m.palette.setRightColour(kBlue);
+  rig.palette.setRightColour(kBlue);
   canvas.commitWorkingImage();
   t.Command7_Click();
   // Row 31 has no source; column 0 and row 30 keep their turned cells.

@@ -187,10 +187,12 @@ struct Harness {
   ScriptedRandom rnd;
   MainPainter model;
 
-  // A model wired to the fakes; started runs its start-up.
+  // A model wired to the fakes, or to `pictureFiles` for its pictures when given;
+  // started runs its start-up.
   explicit Harness(bool started = true, BuiltInLists builtIn = builtInFromSourceTree(),
-                   std::string programFolder = "/opt/dolvane")
-      : model(Services{cd1, sheetCd1, colour, messages, settings, files, windows, rnd, std::move(programFolder)},
+                   std::string programFolder = "/opt/dolvane", PictureFiles* pictureFiles = nullptr)
+      : model(Services{cd1, sheetCd1, colour, messages, settings, pictureFiles ? *pictureFiles : files, windows, rnd,
+                       std::move(programFolder)},
               std::move(builtIn)) {
     if (started) model.Form_Load();
   }

@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -19,9 +18,8 @@
 #include <vector>
 
 #include "platform/qt/qt_convert.h"
-#include "platform/qt/qt_picture_files.h"
-#include "support/fakes.h"
 #include "support/pictures.h"
+#include "ui/real_files_rig.h"
 
 namespace dolvane {
 namespace {
@@ -326,30 +324,15 @@ std::vector<Variant> runsPastTheImage() {
 
 // --- the model with the real picture files ---------------------------------------
 
-struct BadFilesTest : testing::Test {
-  QTemporaryDir dir;
-  test::Harness h{false};
-  QtPictureFiles files;
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, files, h.windows, h.rnd, "/opt"},
-                test::builtInFromSourceTree()};
+struct BadFilesTest : testing::Test, test::RealFilesRig {
   const Picture before = test::pictureFromRows({"#r", "b#"}).cropped(32, 32, kBlue);
   const Picture known = test::pictureFromRows({"gy", "yg"}).cropped(32, 32, kBlack);
   // What slots 12, 13 and 25 hold before each load; 24 always loads `known`.
   const std::array<Picture, 3> kept = {Picture(32, 32, kRed), Picture(32, 32, kBlue), Picture(32, 32, kBlack)};
 
   BadFilesTest() {
-    m.Form_Load();
     m.canvas.workingImage.setPicture(before);
     m.canvas.renderImageToView();
-  }
-
-  std::string write(const QString& name, const QByteArray& content) {
-    const QString path = dir.filePath(name);
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-    return path.toStdString();
   }
 
   // File > Open of the file: the picture it reads as, or nothing if everything stayed.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "support/golden.h"
 #include "ui/image_magick.h"
@@ -13,9 +12,6 @@ namespace dolvane {
 namespace {
 
 struct GoldenFiles : testing::Test, test::RealFilesRig {
-  QTemporaryDir dir;
-  std::string path(const char* name) const { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
-
   // The file is the golden one byte for byte, and ImageMagick reads the picture the
   // model holds from it.
   void expectGolden(const std::string& written, const std::string& golden, const Picture& want) {

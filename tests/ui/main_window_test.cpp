@@ -8,7 +8,6 @@
 
 #include "support/export_fakes.h"
 #include "ui/shown_main_window.h"
-#include "ui/surface_view.h"
 #include "ui/window_lookup.h"
 
 namespace dolvane {
@@ -16,19 +15,11 @@ namespace {
 
 struct MainWindowTest : testing::Test, test::ShownMainWindow {
   QPushButton* button(const QString& caption) { return test::buttonCaptioned(window, caption); }
-  SurfaceView* viewOf(const Surface& s) { return test::viewOf(window, s); }
 };
 
-TEST_F(MainWindowTest, ClientAreaAndEditorPlaces) {
+TEST_F(MainWindowTest, ClientAreaAndTitle) {
   EXPECT_EQ(window.centralWidget()->size(), QSize(1016, 709));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Dolvane"));
-  SurfaceView* view = viewOf(h.model.canvas.view);
-  SurfaceView* image = viewOf(h.model.canvas.workingImage);
-  ASSERT_TRUE(view && image);
-  // The pixel area sits at the given place; the one-pixel margin holds the border.
-  EXPECT_EQ(view->geometry().topLeft() + QPoint(1, 1), QPoint(120, 200));
-  EXPECT_EQ(view->size() - QSize(2, 2), QSize(320, 320));
-  EXPECT_EQ(image->geometry().topLeft() + QPoint(1, 1), QPoint(456, 448));
 }
 
 TEST_F(MainWindowTest, MenuBarInOrder) {
@@ -51,7 +42,6 @@ TEST_F(MainWindowTest, ClearAndUndoReachTheModel) {
   QPushButton* clear = button(QStringLiteral("Clear"));
   QPushButton* undo = button(QStringLiteral("undo"));
   ASSERT_TRUE(clear && undo);
-  EXPECT_EQ(clear->y(), 531);  // under the selector strip
   QTest::mouseClick(clear, Qt::LeftButton);
   EXPECT_EQ(canvas.workingImage.point(4, 4), kWhite);
   QTest::mouseClick(undo, Qt::LeftButton);

@@ -5,23 +5,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include "platform/qt/qt_convert.h"
-#include "platform/qt/qt_picture_files.h"
-#include "support/fakes.h"
+#include "ui/real_files_rig.h"
 
 namespace dolvane {
 namespace {
 
-struct QtCustomSetTest : testing::Test {
-  QTemporaryDir dir;
-  test::Harness h{false};
-  QtPictureFiles files;
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, files, h.windows, h.rnd, "/opt"},
-                test::builtInFromSourceTree()};
-  QtCustomSetTest() { m.Form_Load(); }
-
+struct QtCustomSetTest : testing::Test, test::RealFilesRig {
   std::string folder() const { return dir.path().toStdString() + "/"; }
   QString fileOf(int slot) const { return dir.filePath(QStringLiteral("bmp%1.bmp").arg(slot)); }
   int bitsPerPixel(int slot) const {

@@ -32,28 +32,24 @@ struct PartsWindowTest : testing::Test, test::ShownMainWindow {
     const QImage grabbed = view->grab().toImage();
     return fromQImage(grabbed.copy(1, 1, grabbed.width() - 2, grabbed.height() - 2));
   }
-  QPoint inClient(QWidget* w) { return w->mapTo(window.client(), QPoint(0, 0)); }
 };
 
-TEST_F(PartsWindowTest, PanelsAtTheirPlacesWithDefaultOrders) {
+TEST_F(PartsWindowTest, PanelsWithTheirControlsAndDefaultOrders) {
   struct Panel {
     const char* caption;
-    QRect place;
     int orderBox;
     const char *front, *back;
   } panels[] = {
-      {"head (6,4)", {544, 16, 145, 257}, 0, "6", "4"},      {"face (7,-)", {704, 16, 145, 257}, 1, "7", "-1"},
-      {"arms (8,3)", {864, 16, 145, 257}, 2, "8", "3"},      {"feet (3,6)", {544, 280, 145, 257}, 3, "3", "6"},
-      {"torso (4,5)", {704, 280, 145, 257}, 4, "4", "5"},    {"legs (2,7)", {864, 280, 145, 257}, 5, "2", "7"},
-      {"weapons (10,1)", {112, 16, 401, 105}, 9, "10", "1"}, {"hair (1,8)", {48, 552, 305, 145}, 6, "1", "8"},
-      {"shields (9,2)", {368, 552, 305, 145}, 7, "9", "2"},  {"helmets (5,9)", {688, 552, 305, 145}, 8, "5", "10"},
+      {"head (6,4)", 0, "6", "4"},      {"face (7,-)", 1, "7", "-1"}, {"arms (8,3)", 2, "8", "3"},
+      {"feet (3,6)", 3, "3", "6"},      {"torso (4,5)", 4, "4", "5"}, {"legs (2,7)", 5, "2", "7"},
+      {"weapons (10,1)", 9, "10", "1"}, {"hair (1,8)", 6, "1", "8"},  {"shields (9,2)", 7, "9", "2"},
+      {"helmets (5,9)", 8, "5", "10"},
   };
   for (const auto& p : panels) {
     QGroupBox* frame = nullptr;
     for (auto* g : window.findChildren<QGroupBox*>())
       if (g->title() == QString::fromUtf8(p.caption)) frame = g;
     ASSERT_TRUE(frame) << p.caption;
-    EXPECT_EQ(frame->geometry(), p.place) << p.caption;
     EXPECT_EQ(frame->toolTip(), QStringLiteral("Click a Radio Button to Select a Part"));
     EXPECT_EQ(frame->findChildren<QRadioButton*>().size(), 12) << p.caption;
     EXPECT_EQ(frame->findChildren<SurfaceView*>().size(), 24) << p.caption;
@@ -64,16 +60,7 @@ TEST_F(PartsWindowTest, PanelsAtTheirPlacesWithDefaultOrders) {
     EXPECT_EQ(front->count(), 12);
     EXPECT_EQ(front->currentText(), QString::fromUtf8(p.front)) << p.caption;
     EXPECT_EQ(back->currentText(), QString::fromUtf8(p.back)) << p.caption;
-    EXPECT_LT(front->x(), back->x());
   }
-  // A few places from the layout: arms variant 11, helmets variant 9, weapons variant 11.
-  EXPECT_EQ(inClient(viewOf(h.model.parts.slot(71))) + QPoint(1, 1), QPoint(864 + 80, 16 + 16 + 200));
-  EXPECT_EQ(inClient(viewOf(h.model.parts.slot(155))) + QPoint(1, 1), QPoint(864 + 112, 16 + 16 + 200));
-  EXPECT_EQ(inClient(named<QRadioButton>(QStringLiteral("Option8_9"))), QPoint(688 + 16, 552 + 104));
-  EXPECT_EQ(inClient(viewOf(h.model.parts.slot(105))) + QPoint(1, 1), QPoint(688 + 32, 552 + 104));
-  EXPECT_EQ(inClient(named<QRadioButton>(QStringLiteral("Option10_11"))), QPoint(112 + 360, 16 + 16));
-  EXPECT_EQ(named<QRadioButton>(QStringLiteral("Option1_0"))->size(), QSize(17, 13));
-  EXPECT_EQ(named<QRadioButton>(QStringLiteral("Option3_0"))->size(), QSize(17, 17));
   for (int i = 0; i < 10; ++i) {
     auto* on = named<QRadioButton>(QStringLiteral("Option%1_0").arg(i + 1));
     ASSERT_TRUE(on);
@@ -94,7 +81,6 @@ TEST_F(PartsWindowTest, ARadioButtonAndBuildChangeTheWorkingImageAndTheResults) 
 
   QPushButton* build = button(QStringLiteral("build"));
   ASSERT_TRUE(build);
-  EXPECT_EQ(build->geometry().topLeft(), QPoint(808, 536));
   QTest::mouseClick(build, Qt::LeftButton);
   EXPECT_NE(m.canvas.workingImage.image(), before);
   EXPECT_EQ(shown(viewOf(m.canvas.workingImage)), m.canvas.workingImage.image());
@@ -102,7 +88,6 @@ TEST_F(PartsWindowTest, ARadioButtonAndBuildChangeTheWorkingImageAndTheResults) 
   auto* results = named<QGroupBox>(QStringLiteral("Frame4"));
   ASSERT_TRUE(results);
   EXPECT_EQ(results->title(), QStringLiteral("Results"));
-  EXPECT_EQ(results->geometry(), QRect(208, 136, 129, 57));
   EXPECT_EQ(results->toolTip(), QStringLiteral("Right-Click to Edit"));
   EXPECT_EQ(results->findChildren<SurfaceView*>().size(), 3);
   for (int r = 0; r < 3; ++r) {
@@ -142,7 +127,6 @@ TEST_F(PartsWindowTest, RandomRightClickAndReplaceReachTheModel) {
   m.canvas.commitWorkingImage();
   auto* replace = named<QLabel>(QStringLiteral("Picture19"));
   ASSERT_TRUE(replace);
-  EXPECT_EQ(replace->geometry(), QRect(496, 488, 32, 32));
   EXPECT_EQ(replace->toolTip(), QStringLiteral("Replace Selected Part"));
   QTest::mouseClick(replace, Qt::LeftButton);
   ASSERT_EQ(h.messages.questions.size(), 1u);

@@ -1,29 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QImage>
-#include <QTemporaryDir>
 
-#include "platform/qt/qt_picture_files.h"
+#include "ui/real_files_rig.h"
 
 namespace dolvane {
 namespace {
 
-struct PictureFilesTest : testing::Test {
-  QTemporaryDir dir;
-  QtPictureFiles files;
-  std::string path(const char* name) { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
-  void write(const char* name, const QByteArray& bytes) {
-    QFile f(dir.filePath(QString::fromUtf8(name)));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-  QByteArray read(const std::string& p) {
-    QFile f(QString::fromStdString(p));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-};
+struct PictureFilesTest : testing::Test, test::RealFiles {};
 
 Picture sample() {
   Picture p(32, 32);

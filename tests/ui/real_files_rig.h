@@ -1,16 +1,44 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <string>
+
 #include "platform/qt/qt_picture_files.h"
 #include "support/fakes.h"
 
 namespace dolvane::test {
 
-// The main window model with the real picture files and scripted dialogs.
-struct RealFilesRig {
-  Harness h{false};
+// A folder of the test's own and the real picture files: what the disk tests start from.
+struct RealFiles {
+  QTemporaryDir dir;
   QtPictureFiles files;
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, files, h.windows, h.rnd, "/opt"},
-                builtInFromSourceTree()};
+
+  std::string path(const QString& name) const { return dir.filePath(name).toStdString(); }
+  // Writes a file under `name`, making the folders on the way; gives its path.
+  std::string write(const QString& name, const QByteArray& bytes) const {
+    const QString file = dir.filePath(name);
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
+    f.write(bytes);
+    return file.toStdString();
+  }
+  static QByteArray read(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+// The main window model on the real picture files, with scripted dialogs, started.
+struct RealFilesRig : RealFiles {
+  Harness h{false, builtInFromSourceTree(), "/opt", &files};
+  MainPainter& m = h.model;
   RealFilesRig() { m.Form_Load(); }
   RealFilesRig(const RealFilesRig&) = delete;
   RealFilesRig& operator=(const RealFilesRig&) = delete;

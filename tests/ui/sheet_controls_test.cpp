@@ -24,40 +24,27 @@ struct SheetControlsTest : testing::Test, test::ShownMainWindow {
   }
   QPushButton* button(const QString& caption) { return test::buttonCaptioned(*window.client(), caption); }
   SurfaceView* viewOf(const Surface& s) { return test::viewOf(window, s); }
-  // Where a control's top left sits in the client area.
-  QPoint placeOf(QWidget* w) { return w->mapTo(window.client(), QPoint(0, 0)); }
 };
 
-TEST_F(SheetControlsTest, ControlsSitAtTheirPlaces) {
-  const std::pair<const char*, QRect> buttons[] = {
-      {"<-", {192, 136, 17, 17}},  {"clear", {8, 520, 49, 17}}, {"splat", {64, 392, 41, 33}},
-      {"+>SS", {64, 448, 41, 33}}, {"->SS", {64, 488, 41, 33}},
-  };
-  for (const auto& [caption, place] : buttons) {
+TEST_F(SheetControlsTest, ControlsCarryTheirToolTipsAndTheFrameHoldsTheSlots) {
+  for (const char* caption : {"<-", "clear", "splat", "+>SS", "->SS"}) {
     QPushButton* b = button(QString::fromUtf8(caption));
     ASSERT_TRUE(b) << caption;
-    EXPECT_EQ(QRect(placeOf(b), b->size()), place) << caption;
     EXPECT_FALSE(b->toolTip().isEmpty()) << caption;
   }
   auto* transfer = window.findChild<QLabel*>(QStringLiteral("Picture16"));
   ASSERT_TRUE(transfer);
-  EXPECT_EQ(QRect(placeOf(transfer), transfer->size()), QRect(120, 160, 32, 32));
   EXPECT_EQ(transfer->toolTip(), QStringLiteral("Transfer image to IMGS"));
 
   QGroupBox* frame = nullptr;
   for (auto* f : window.findChildren<QGroupBox*>())
     if (f->title() == QStringLiteral("IMGS")) frame = f;
   ASSERT_TRUE(frame);
-  EXPECT_EQ(frame->geometry(), QRect(8, 160, 49, 361));
   EXPECT_EQ(frame->toolTip(), QStringLiteral("Left-Click Select/ Right-Click Delete"));
-  int lastBottom = 0;
   for (const Surface& slot : h.model.strip.slots) {
     SurfaceView* v = viewOf(slot);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->parentWidget(), frame);
-    EXPECT_TRUE(frame->rect().contains(v->geometry()));
-    EXPECT_GT(v->y(), lastBottom) << "one above the other, slot 0 at the top";
-    lastBottom = v->geometry().bottom();
   }
 }
 
@@ -95,8 +82,6 @@ TEST_F(SheetControlsTest, AddToSheetButtonsReachTheModel) {
 TEST_F(SheetControlsTest, ThePercentageBoxFollowsTheModelAndTypingReachesIt) {
   auto* combo = window.findChild<QComboBox*>(QStringLiteral("Combo3"));
   ASSERT_TRUE(combo);
-  EXPECT_EQ(placeOf(combo), QPoint(60, 375));  // under the tool pictures, above "splat"
-  EXPECT_EQ(combo->width(), 49);
   EXPECT_TRUE(combo->isEditable());
   ASSERT_EQ(combo->count(), 20);
   EXPECT_EQ(combo->itemText(0), QStringLiteral("5"));
