@@ -55,14 +55,14 @@ Picture busy(int seed) {
 }
 
 struct World {
-  test::ScriptedFileDialog cd1, sheetCd1;
+  test::ScriptedFileDialog fileDialog, sheetFileDialog;
   test::ScriptedColourDialog colour;
   test::ScriptedMessages messages;
   test::MemorySettings settings;
   DiskBmpFiles files;
   test::RecordingWindows windows;
   Rnd rnd;
-  MainPainter m{Services{cd1, sheetCd1, colour, messages, settings, files, windows, rnd, "/opt/dolvane"},
+  MainPainter m{Services{fileDialog, sheetFileDialog, colour, messages, settings, files, windows, rnd, "/opt/dolvane"},
                 test::builtInFromSourceTree()};
   World() {
     m.Form_Load();
@@ -101,7 +101,7 @@ void BM_SaveSheet(benchmark::State& state) {
   for (int k = 0; k < 32; ++k) w.m.sheet.Command12_Click();
   const std::string path = "/tmp/dolvane-sheet-bench.bmp";
   for (auto _ : state) {
-    w.sheetCd1.answers.push_back(path);
+    w.sheetFileDialog.answers.push_back(path);
     w.m.sheet.Command2_Click();
   }
   std::remove(path.c_str());

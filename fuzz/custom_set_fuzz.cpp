@@ -70,7 +70,7 @@ Picture builtInPicture(int n, int v) {
 }
 
 struct Model {
-  OneAnswerDialog cd1, sheetCd1;
+  OneAnswerDialog fileDialog, sheetFileDialog;
   CancelColour colour;
   QuietMessages messages;
   NoSettings settings;
@@ -87,7 +87,9 @@ struct Model {
     return lists;
   }
 
-  Model() : m(Services{cd1, sheetCd1, colour, messages, settings, files, windows, rnd, "/opt/dolvane"}, builtIn()) {
+  Model()
+      : m(Services{fileDialog, sheetFileDialog, colour, messages, settings, files, windows, rnd, "/opt/dolvane"},
+          builtIn()) {
     m.Form_Load();
     // Memory-backed where there is a memory file system: thousands of runs write 240 files each.
     const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
@@ -412,22 +414,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string folder = x.folder.string() + "/";
   switch (in.byte() % 6) {
     case 0:
-      x.cd1.answer = std::nullopt;
+      x.fileDialog.answer = std::nullopt;
       break;
     case 1:
-      x.cd1.answer = std::string();
+      x.fileDialog.answer = std::string();
       break;
     case 2:
-      x.cd1.answer = folder;
+      x.fileDialog.answer = folder;
       break;
     case 3:
-      x.cd1.answer = folder + "not there.bmp";
+      x.fileDialog.answer = folder + "not there.bmp";
       break;
     default:
-      x.cd1.answer = folder + CustomSets::fileName(12 + in.byte() % 240);
+      x.fileDialog.answer = folder + CustomSets::fileName(12 + in.byte() % 240);
       break;
   }
-  const bool chosen = x.cd1.answer && !x.cd1.answer->empty();
+  const bool chosen = x.fileDialog.answer && !x.fileDialog.answer->empty();
 
   m.mnuToolLoadSet_Click();
 

@@ -40,7 +40,7 @@ TEST(BmpName, TheExtensionIsAddedUnlessTheNameEndsInExactlyDotBmp) {
   };
   for (const auto& [name, written] : cases) {
     Harness h;
-    h.cd1.answers.push_back(std::string("/out/") + name);
+    h.fileDialog.answers.push_back(std::string("/out/") + name);
     h.model.mnuFileSave_Click();
     ASSERT_EQ(h.files.files.size(), 1u) << name;
     EXPECT_EQ(h.files.files.begin()->first, std::string("/out/") + written) << name;
@@ -55,7 +55,7 @@ TEST(FileOpen, PlacesThePictureAtTheTopLeftCutOrPaddedWithWhite) {
     const Picture file = gradient(side, side);
     h.files.files["/in/a.bmp"] = file;
     const Picture snapshot = c.undoSnapshot.image();
-    h.cd1.answers.push_back("/in/a.bmp");
+    h.fileDialog.answers.push_back("/in/a.bmp");
     h.model.mnuFileOpen_Click();
 
     const Picture expected = file.cropped(32, 32, kWhite);
@@ -75,7 +75,7 @@ TEST(FileOpen, UndoAfterOpenGoesBackToTheLastSnapshot) {
   c.commitWorkingImage();
   c.takeUndoSnapshot();
   h.files.files["/in/a.bmp"] = gradient(32, 32);
-  h.cd1.answers.push_back("/in/a.bmp");
+  h.fileDialog.answers.push_back("/in/a.bmp");
   h.model.mnuFileOpen_Click();
   h.model.mnuUndo_Click();
   EXPECT_EQ(c.workingImage.point(2, 2), kBlue);
@@ -86,7 +86,7 @@ TEST(FileOpen, ReplaceSelectedPartRightAfterUsesTheOpenedImage) {
   Harness h;
   h.model.partEditor.Picture11_MouseUp(12, 1);
   h.files.files["/in/a.bmp"] = gradient(40, 20);
-  h.cd1.answers.push_back("/in/a.bmp");
+  h.fileDialog.answers.push_back("/in/a.bmp");
   h.model.mnuFileOpen_Click();
   h.model.partEditor.Picture19_Click();
   EXPECT_EQ(h.model.parts.slots[12].image(), gradient(40, 20).cropped(32, 32));
@@ -101,19 +101,19 @@ TEST(FileOpenAndSave, CancelEmptyNameOrUnreadableFileChangeNothing) {
   const EditorState before = stateOf(c);
 
   h.model.mnuFileOpen_Click();  // cancel
-  h.cd1.answers.push_back("");
+  h.fileDialog.answers.push_back("");
   h.model.mnuFileOpen_Click();
-  h.cd1.answers.push_back("/in/missing.bmp");
+  h.fileDialog.answers.push_back("/in/missing.bmp");
   h.model.mnuFileOpen_Click();
   h.model.mnuFileSave_Click();  // cancel
-  h.cd1.answers.push_back("");
+  h.fileDialog.answers.push_back("");
   h.model.mnuFileSave_Click();
 
   EXPECT_EQ(stateOf(c), before);
   EXPECT_TRUE(h.files.files.empty());
   EXPECT_TRUE(h.messages.notices.empty());
   EXPECT_TRUE(h.messages.questions.empty());
-  EXPECT_EQ(h.cd1.shown, 5);
+  EXPECT_EQ(h.fileDialog.shown, 5);
 }
 
 TEST(FileSave, WritesWhatTheWorkingImageShowsCommittedOrNot) {
@@ -122,7 +122,7 @@ TEST(FileSave, WritesWhatTheWorkingImageShowsCommittedOrNot) {
   c.paintCell(1, 1, kRed);
   c.commitWorkingImage();
   c.paintCell(2, 1, kBlue);  // drawn, not committed
-  h.cd1.answers.push_back("/out/a");
+  h.fileDialog.answers.push_back("/out/a");
   h.model.mnuFileSave_Click();
   const Picture& saved = h.files.files.at("/out/a.bmp");
   EXPECT_EQ(saved.width(), 32);
@@ -131,7 +131,7 @@ TEST(FileSave, WritesWhatTheWorkingImageShowsCommittedOrNot) {
   EXPECT_EQ(saved.pixel(2, 1), kBlue);
 
   h.model.mnuClear_Click();
-  h.cd1.answers.push_back("/out/a.bmp");
+  h.fileDialog.answers.push_back("/out/a.bmp");
   h.model.mnuFileSave_Click();
   EXPECT_EQ(h.files.files.at("/out/a.bmp"), Picture(32, 32, kWhite));
 }
@@ -143,7 +143,7 @@ TEST(FileSave, AFailedSaveSaysWhichFileAndWhyAndChangesNothingElse) {
   h.files.files["/no-such-folder/a.bmp"] = gradient(8, 8);  // what was there stays
   h.files.failing = {"/no-such-folder/"};
   const EditorState before = stateOf(c);
-  h.cd1.answers.push_back("/no-such-folder/a");
+  h.fileDialog.answers.push_back("/no-such-folder/a");
   h.model.mnuFileSave_Click();
 
   ASSERT_EQ(h.messages.notices.size(), 1u);

@@ -235,8 +235,8 @@ class StressWalk {
     h_.messages.answers.clear();
     h_.messages.questions.clear();
     h_.messages.notices.clear();
-    h_.cd1.answers.clear();
-    h_.sheetCd1.answers.clear();
+    h_.fileDialog.answers.clear();
+    h_.sheetFileDialog.answers.clear();
     h_.colour.startedOn.clear();
     h_.windows.calls.clear();
   }
@@ -339,14 +339,14 @@ class StressWalk {
     }
     if (pick < 88) return stripClick();
     if (pick < 89)
-      return withDialog(h_.cd1, "mnuFileSaveStrip_Click", answer({"/out/strip", "/out/strip.bmp", "/readonly/s"}),
-                        [&] { m.mnuFileSaveStrip_Click(); });
+      return withDialog(h_.fileDialog, "mnuFileSaveStrip_Click",
+                        answer({"/out/strip", "/out/strip.bmp", "/readonly/s"}), [&] { m.mnuFileSaveStrip_Click(); });
     if (pick < 91) return withMessage("Command12_Click", [&] { m.sheet.Command12_Click(); });
     if (pick < 92) return say("Command16_Click"), m.sheet.Command16_Click();
     // Starting the sheet afresh is kept rare, so walks often fill it and meet its full-sheet question.
     if (pick < 93) {
       if (below(10) != 0) return withMessage("Command12_Click", [&] { m.sheet.Command12_Click(); });
-      h_.cd1.answers = {answer({"/out/sheet", "/out/sheet.bmp", "/readonly/sheet"})};
+      h_.fileDialog.answers = {answer({"/out/sheet", "/out/sheet.bmp", "/readonly/sheet"})};
       return withMessage("mnuNewSpriteSheet_Click", [&] { m.mnuNewSpriteSheet_Click(); });
     }
     if (pick < 94) {
@@ -356,7 +356,7 @@ class StressWalk {
         case 1:
           return say("sheet Command1_Click"), m.sheet.Command1_Click();
         case 2:
-          return withDialog(h_.sheetCd1, "sheet Command2_Click", answer({"/out/sheet2", "/readonly/sheet2"}),
+          return withDialog(h_.sheetFileDialog, "sheet Command2_Click", answer({"/out/sheet2", "/readonly/sheet2"}),
                             [&] { m.sheet.Command2_Click(); });
         default:
           if (below(4) != 0) return say("Command16_Click"), m.sheet.Command16_Click();
@@ -364,20 +364,20 @@ class StressWalk {
       }
     }
     if (pick < 96)
-      return withDialog(h_.cd1, "mnuFileOpen_Click",
+      return withDialog(h_.fileDialog, "mnuFileOpen_Click",
                         answer({"/pics/exact.bmp", "/pics/tiny.bmp", "/pics/wide.bmp", "/pics/tall.bmp",
                                 "/pics/empty.bmp", "/pics/missing.bmp", "/out/a.bmp", "/out/a", "/out/strip.bmp",
                                 "/out/sheet.bmp", "/sets/saved/bmp12.bmp"}),
                         [&] { m.mnuFileOpen_Click(); });
     if (pick < 97)
-      return withDialog(h_.cd1, "mnuFileSave_Click", answer({"/out/a", "/out/a.bmp", "/out/b.BMP", "/readonly/a"}),
-                        [&] { m.mnuFileSave_Click(); });
+      return withDialog(h_.fileDialog, "mnuFileSave_Click",
+                        answer({"/out/a", "/out/a.bmp", "/out/b.BMP", "/readonly/a"}), [&] { m.mnuFileSave_Click(); });
     if (pick < 98) {
       if (below(20) == 0)
-        return withDialog(h_.cd1, "mnuToolSaveSet_Click", answer({"/sets/saved/x.bmp", "/readonly/set/x"}),
+        return withDialog(h_.fileDialog, "mnuToolSaveSet_Click", answer({"/sets/saved/x.bmp", "/readonly/set/x"}),
                           [&] { m.mnuToolSaveSet_Click(); });
       if (below(10) == 0)
-        return withDialog(h_.cd1, "mnuToolLoadSet_Click",
+        return withDialog(h_.fileDialog, "mnuToolLoadSet_Click",
                           answer({"/sets/full/bmp40.bmp", "/sets/holes/x", "/sets/saved/bmp12.bmp", "/nowhere/x.bmp",
                                   "noslash.bmp", "/"}),
                           [&] { m.mnuToolLoadSet_Click(); });

@@ -41,7 +41,8 @@ TEST_F(BatchTest, RandomCharactersAreTheRandomButtonsWithTheSameGenerator) {
 
   test::Harness h(false);
   Rnd windowRnd(7);
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, h.files, h.windows, windowRnd, "/opt"},
+  MainPainter m{Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, h.files, h.windows,
+                         windowRnd, "/opt"},
                 builtIn};
   m.Form_Load();
   for (const RandomCharacter& c : made) {
@@ -151,7 +152,8 @@ TEST_F(BatchTest, RandomColoursAreTheCheckBoxsAfterTheVariantDraws) {
 
   test::Harness h(false);
   Rnd windowRnd(7);
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, h.files, h.windows, windowRnd, "/opt"},
+  MainPainter m{Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, h.files, h.windows,
+                         windowRnd, "/opt"},
                 builtIn};
   PartColours colours(m);
   m.Form_Load();

@@ -215,8 +215,9 @@ struct CountingRnd : RandomSource {
 struct RandomRun {
   test::Harness h{false};
   CountingRnd rnd;
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, h.files, h.windows, rnd, "/opt"},
-                test::builtInFromSourceTree()};
+  MainPainter m{
+      Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, h.files, h.windows, rnd, "/opt"},
+      test::builtInFromSourceTree()};
   std::optional<PartColours> colours;
   explicit RandomRun(bool withColours) {
     if (withColours) colours.emplace(m);

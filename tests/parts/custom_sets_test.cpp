@@ -36,7 +36,7 @@ TEST_F(CustomSetTest, SaveThenLoadGivesEverySlotItsOwnFile) {
   for (int s = 12; s < 252; ++s) m.parts.slot(s).setPicture(numbered(s));
   m.parts.slot(20).setPicture(Picture(3, 2, kRed));  // what a slot shows is written, 32 x 32
   m.parts.currentSetLists[3].clear();
-  h.cd1.answers = {"/home/ann/sets/mine/whatever.bmp"};
+  h.fileDialog.answers = {"/home/ann/sets/mine/whatever.bmp"};
   m.mnuToolSaveSet_Click();
   EXPECT_EQ(m.customSets.customSetPath, "/home/ann/sets/mine/");
   ASSERT_EQ(h.messages.notices.size(), 1u);
@@ -53,7 +53,7 @@ TEST_F(CustomSetTest, SaveThenLoadGivesEverySlotItsOwnFile) {
     return p;
   }();
   m.mnuToolDefault_Click();
-  h.cd1.answers = {"/home/ann/sets/mine/bmp40.bmp"};
+  h.fileDialog.answers = {"/home/ann/sets/mine/bmp40.bmp"};
   m.mnuToolLoadSet_Click();
   EXPECT_EQ(slotPictures(), saved);
   for (int n = 0; n < 20; ++n) {
@@ -97,7 +97,7 @@ TEST_F(CustomSetTest, ARangeStopsAtItsFirstMissingFile) {
 
 TEST_F(CustomSetTest, AFolderWithoutAnySetFileLeavesTheSlotsAndEmptiesTheLists) {
   const std::vector<Picture> before = slotPictures();
-  h.cd1.answers = {"/empty/readme.txt"};
+  h.fileDialog.answers = {"/empty/readme.txt"};
   m.mnuToolLoadSet_Click();
   EXPECT_EQ(m.customSets.customSetPath, "/empty/");
   EXPECT_EQ(slotPictures(), before);
@@ -108,12 +108,12 @@ TEST_F(CustomSetTest, CancelOrAnEmptyNameChangesNothing) {
   writeSet("/sets/a/");
   const std::vector<Picture> before = slotPictures();
   for (auto answer : {std::optional<std::string>(), std::optional<std::string>("")}) {
-    h.cd1.answers = {answer};
+    h.fileDialog.answers = {answer};
     m.mnuToolLoadSet_Click();
-    h.cd1.answers = {answer};
+    h.fileDialog.answers = {answer};
     m.mnuToolSaveSet_Click();
   }
-  EXPECT_EQ(h.cd1.shown, 4);
+  EXPECT_EQ(h.fileDialog.shown, 4);
   EXPECT_EQ(m.customSets.customSetPath, "/opt/dolvane/myparts/");
   EXPECT_EQ(slotPictures(), before);
   EXPECT_EQ(h.files.files.size(), 240u);
@@ -124,7 +124,7 @@ TEST_F(CustomSetTest, CancelOrAnEmptyNameChangesNothing) {
 TEST_F(CustomSetTest, SavingOverASetReplacesItsFilesAndKeepsOthers) {
   writeSet("/sets/a/");
   h.files.files["/sets/a/notes.bmp"] = Picture(1, 1, kRed);
-  h.cd1.answers = {"/sets/a/bmp12.bmp"};
+  h.fileDialog.answers = {"/sets/a/bmp12.bmp"};
   m.mnuToolSaveSet_Click();
   EXPECT_EQ(h.files.files.at(file("/sets/a/", 12)), m.parts.slot(12).image());
   EXPECT_EQ(h.files.files.at("/sets/a/notes.bmp"), Picture(1, 1, kRed));
@@ -146,7 +146,7 @@ TEST_F(CustomSetTest, FilesThatCannotBeWrittenAreReportedNotCalledSaved) {
   for (const auto& c : cases) {
     Harness fresh;
     fresh.files.failing = {c.failing};
-    fresh.cd1.answers = {c.chosen};
+    fresh.fileDialog.answers = {c.chosen};
     fresh.model.mnuToolSaveSet_Click();
     ASSERT_EQ(fresh.messages.notices.size(), 1u) << c.failing;
     EXPECT_EQ(fresh.messages.notices[0].prompt, c.message);

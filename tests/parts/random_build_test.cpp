@@ -105,8 +105,9 @@ TEST(RandomBuild, TheFirstTwoCharactersRepeatFromRunToRun) {
   struct Run {
     Harness h;  // its scripted generator is unused
     Rnd rnd;
-    MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, h.files, h.windows, rnd, "/opt"},
-                  test::builtInFromSourceTree()};
+    MainPainter m{
+        Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, h.files, h.windows, rnd, "/opt"},
+        test::builtInFromSourceTree()};
     std::vector<std::vector<std::int16_t>> characters;
     Run() : h(false) {
       m.Form_Load();

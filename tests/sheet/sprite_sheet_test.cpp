@@ -151,9 +151,9 @@ TEST_F(SheetTest, TheSavedSheetIs512SquareWithTheStripsInTheirCells) {
   strip.Picture16_Click();
   sheet.Command12_Click();
 
-  h.sheetCd1.answers.push_back("/out/sheet");
+  h.sheetFileDialog.answers.push_back("/out/sheet");
   sheet.Command2_Click();
-  EXPECT_EQ(h.cd1.shown, 0) << "the sheet window has its own dialog";
+  EXPECT_EQ(h.fileDialog.shown, 0) << "the sheet window has its own dialog";
 
   Picture want(512, 512, kWhite);
   for (int y = 0; y < 32; ++y)
@@ -172,7 +172,7 @@ TEST_F(SheetTest, SavingTheSheetCancelledWritesNothingAndAFailureIsShown) {
   EXPECT_TRUE(h.files.files.empty());
   EXPECT_TRUE(h.messages.notices.empty());
   h.files.failing = {"/gone/"};
-  h.sheetCd1.answers.push_back("/gone/sheet.bmp");
+  h.sheetFileDialog.answers.push_back("/gone/sheet.bmp");
   sheet.Command2_Click();
   ASSERT_EQ(h.messages.notices.size(), 1u);
   EXPECT_NE(h.messages.notices[0].prompt.find("/gone/sheet.bmp"), std::string::npos);
@@ -201,15 +201,15 @@ TEST_F(SheetTest, NewSpriteSheetOffersToSaveThenClears) {
     fresh.model.strip.Picture16_Click();
     s.Command12_Click();
     fresh.messages.answers = {c.yes};
-    if (c.yes) fresh.cd1.answers.push_back(c.name);
+    if (c.yes) fresh.fileDialog.answers.push_back(c.name);
     fresh.files.failing = {"/gone/"};
     fresh.model.mnuNewSpriteSheet_Click();
 
     ASSERT_EQ(fresh.messages.questions.size(), 1u) << c.what;
     EXPECT_EQ(fresh.messages.questions[0].prompt, "Save Existing Sprite Sheet?");
     EXPECT_EQ(fresh.messages.questions[0].title, "New Sprite Sheet");
-    EXPECT_EQ(fresh.cd1.shown, c.yes ? 1 : 0) << c.what;
-    EXPECT_EQ(fresh.sheetCd1.shown, 0) << c.what;
+    EXPECT_EQ(fresh.fileDialog.shown, c.yes ? 1 : 0) << c.what;
+    EXPECT_EQ(fresh.sheetFileDialog.shown, 0) << c.what;
     EXPECT_EQ(fresh.messages.notices.size(), c.fails ? 1u : 0u) << c.what;
     if (c.name && *c.name == "/out/new") {
       const Picture& saved = fresh.files.files.at("/out/new.bmp");

@@ -159,14 +159,14 @@ TEST_F(StripTest, TheStripFileHasSlotZeroLeftmostAndWhiteForEmptySlots) {
   strip.Command15_Click();  // r b g in 0 1 2
   canvas.workingImage.setPicture(test::pictureFromRows({"#.", ".#"}).cropped(32, 32));
   strip.Picture16_Click();  // slot 3
-  h.cd1.answers.push_back("/out/strip");
+  h.fileDialog.answers.push_back("/out/strip");
   h.model.mnuFileSaveStrip_Click();
   const Picture first = h.files.files.at("/out/strip.bmp");
 
   // Slot 3 deleted: a later file shows white there, not the earlier image.
   h.messages.answers.push_back(true);
   strip.Picture15_MouseUp(3, 2);
-  h.cd1.answers.push_back("/out/strip2.bmp");
+  h.fileDialog.answers.push_back("/out/strip2.bmp");
   h.model.mnuFileSaveStrip_Click();
   const Picture second = h.files.files.at("/out/strip2.bmp");
 
@@ -186,7 +186,7 @@ TEST_F(StripTest, SavingTheStripCancelledOrFailedWritesNothingAndSaysWhyOnFailur
   EXPECT_TRUE(h.messages.notices.empty());
 
   h.files.failing = {"/gone/"};
-  h.cd1.answers.push_back("/gone/strip.BMP");
+  h.fileDialog.answers.push_back("/gone/strip.BMP");
   h.model.mnuFileSaveStrip_Click();
   EXPECT_TRUE(h.files.files.empty());
   ASSERT_EQ(h.messages.notices.size(), 1u);

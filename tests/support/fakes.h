@@ -178,7 +178,7 @@ BuiltInLists builtInFromSourceTree();
 
 // A main window model wired to fakes, with the real built-in set.
 struct Harness {
-  ScriptedFileDialog cd1, sheetCd1;
+  ScriptedFileDialog fileDialog, sheetFileDialog;
   ScriptedColourDialog colour;
   ScriptedMessages messages;
   MemorySettings settings;
@@ -191,8 +191,8 @@ struct Harness {
   // started runs its start-up.
   explicit Harness(bool started = true, BuiltInLists builtIn = builtInFromSourceTree(),
                    std::string programFolder = "/opt/dolvane", PictureFiles* pictureFiles = nullptr)
-      : model(Services{cd1, sheetCd1, colour, messages, settings, pictureFiles ? *pictureFiles : files, windows, rnd,
-                       std::move(programFolder)},
+      : model(Services{fileDialog, sheetFileDialog, colour, messages, settings, pictureFiles ? *pictureFiles : files,
+                       windows, rnd, std::move(programFolder)},
               std::move(builtIn)) {
     if (started) model.Form_Load();
   }

@@ -340,7 +340,7 @@ struct BadFilesTest : testing::Test, test::RealFilesRig {
     m.canvas.workingImage.setPicture(before);
     m.canvas.renderImageToView();
     const Surface viewBefore = m.canvas.view;
-    h.cd1.answers = {path};
+    h.fileDialog.answers = {path};
     m.mnuFileOpen_Click();
     EXPECT_EQ(m.canvas.workingImage.width(), 32);
     EXPECT_EQ(m.canvas.workingImage.image(), test::viewCells(m.canvas.view));
@@ -359,7 +359,7 @@ struct BadFilesTest : testing::Test, test::RealFilesRig {
     write(folder + "/bmp13.bmp", pngOf(known));
     write(folder + "/bmp24.bmp", pngOf(known));
     write(folder + "/bmp25.bmp", content);
-    h.cd1.answers = {dir.filePath(folder + "/anything.bmp").toStdString()};
+    h.fileDialog.answers = {dir.filePath(folder + "/anything.bmp").toStdString()};
     m.mnuToolLoadSet_Click();
     for (int s = 0; s < PartSlots::kSlots; ++s) EXPECT_EQ(m.parts.slot(s).image().pixels().size(), 32u * 32u);
     for (int n = 3; n <= kPartLists; ++n) EXPECT_EQ(m.parts.currentSetLists[n - 1].count(), 0) << n;
@@ -428,7 +428,7 @@ TEST_F(BadFilesTest, FoldersPipesAndDevicesNamedLikePictures) {
   write(QStringLiteral("odd/bmp24.bmp"), pngOf(known));
   ASSERT_EQ(mkfifo(dir.filePath(QStringLiteral("odd/bmp36.bmp")).toStdString().c_str(), 0600), 0);
   ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("odd/bmp48.bmp"))));
-  h.cd1.answers = {dir.filePath(QStringLiteral("odd/x.bmp")).toStdString()};
+  h.fileDialog.answers = {dir.filePath(QStringLiteral("odd/x.bmp")).toStdString()};
   m.mnuToolLoadSet_Click();
   EXPECT_EQ(m.parts.currentSetLists[0].count(), 0);
   EXPECT_EQ(m.parts.currentSetLists[1].count(), 1);
@@ -513,7 +513,7 @@ TEST_F(BadFilesTest, HostileSetsLoadInUnderTwoSeconds) {
                        QFile::encodeName(folder + QStringLiteral("/bmp%1.bmp").arg(s)).constData()),
                 0);
     const Picture slot12 = m.parts.slot(12).image();
-    h.cd1.answers = {first.toStdString()};
+    h.fileDialog.answers = {first.toStdString()};
     QElapsedTimer t;
     t.start();
     m.mnuToolLoadSet_Click();

@@ -27,8 +27,9 @@ struct ExportWindowTest : testing::Test {
   QtPictureFiles pictures;
   QtDataFiles data;
   test::Harness h;
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, pictures, h.windows, h.rnd, "/opt"},
-                test::builtInFromSourceTree()};
+  MainPainter m{
+      Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, pictures, h.windows, h.rnd, "/opt"},
+      test::builtInFromSourceTree()};
   test::ScriptedFileDialog pictureDialog, characterDialog;
   QWidget* parent = nullptr;
   QtExportDialog exportDialog{parent};
@@ -137,8 +138,9 @@ TEST(ExportSamples, SheetExportBesideItsBmp) {
   QtPictureFiles pictures;
   QtDataFiles data;
   test::Harness h(false);
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, pictures, h.windows, h.rnd, "/opt"},
-                test::builtInFromSourceTree()};
+  MainPainter m{
+      Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, pictures, h.windows, h.rnd, "/opt"},
+      test::builtInFromSourceTree()};
   m.Form_Load();
   test::ExportFakes x{m};
   ExportMenu menu{m, {x.pictureDialog, x.characterDialog, x.exportDialog, data}, nullptr};
@@ -158,7 +160,7 @@ TEST(ExportSamples, SheetExportBesideItsBmp) {
   x.exportDialog.answers = {c};
   x.pictureDialog.answers = {(folder + "/sheet.png").toStdString()};
   menu.exporting.mnuFileExport_Click();
-  h.sheetCd1.answers = {(folder + "/sheet.bmp").toStdString()};
+  h.sheetFileDialog.answers = {(folder + "/sheet.bmp").toStdString()};
   m.sheet.Command2_Click();
   EXPECT_TRUE(h.messages.notices.empty());
   for (const char* name : {"/sheet.png", "/sheet.json", "/sheet.bmp"})

@@ -30,26 +30,26 @@ void drawSomething(test::RealFilesRig& r, int seed) {
 const SaveKind kKinds[] = {
     {"File > Save",
      [](test::RealFilesRig& r, const std::string& p) {
-       r.h.cd1.answers = {p};
+       r.h.fileDialog.answers = {p};
        r.m.mnuFileSave_Click();
      },
      64},
     {"Save IMGS to strip",
      [](test::RealFilesRig& r, const std::string& p) {
-       r.h.cd1.answers = {p};
+       r.h.fileDialog.answers = {p};
        r.m.mnuFileSaveStrip_Click();
      },
      96},
     {"the sheet's Save",
      [](test::RealFilesRig& r, const std::string& p) {
-       r.h.sheetCd1.answers = {p};
+       r.h.sheetFileDialog.answers = {p};
        r.m.sheet.Command2_Click();
      },
      1600},
     {"New Sprite Sheet > Yes",
      [](test::RealFilesRig& r, const std::string& p) {
        r.h.messages.answers = {true};
-       r.h.cd1.answers = {p};
+       r.h.fileDialog.answers = {p};
        r.m.mnuNewSpriteSheet_Click();
      },
      1600},

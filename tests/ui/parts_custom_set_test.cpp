@@ -34,7 +34,7 @@ Picture numbered(int slot) {
 
 TEST_F(QtCustomSetTest, SaveThenLoadRoundTripsEverySlotPixelExact) {
   for (int s = 12; s < 252; ++s) m.parts.slot(s).setPicture(numbered(s));
-  h.cd1.answers = {dir.filePath(QStringLiteral("any name.bmp")).toStdString()};
+  h.fileDialog.answers = {dir.filePath(QStringLiteral("any name.bmp")).toStdString()};
   m.mnuToolSaveSet_Click();
   ASSERT_EQ(h.messages.notices.size(), 1u);
   EXPECT_EQ(h.messages.notices[0].prompt, "set saved");
@@ -44,7 +44,7 @@ TEST_F(QtCustomSetTest, SaveThenLoadRoundTripsEverySlotPixelExact) {
 
   m.mnuToolDefault_Click();
   for (auto& list : m.parts.currentSetLists) list.clear();
-  h.cd1.answers = {fileOf(200).toStdString()};
+  h.fileDialog.answers = {fileOf(200).toStdString()};
   m.mnuToolLoadSet_Click();
   EXPECT_EQ(m.customSets.customSetPath, folder());
   for (int s = 12; s < 252; ++s) {
@@ -56,7 +56,7 @@ TEST_F(QtCustomSetTest, SaveThenLoadRoundTripsEverySlotPixelExact) {
 
 TEST_F(QtCustomSetTest, SavingIntoAFolderThatDoesNotExistSaysSo) {
   const std::string missing = folder() + "not here/";
-  h.cd1.answers = {missing + "set.bmp"};
+  h.fileDialog.answers = {missing + "set.bmp"};
   m.mnuToolSaveSet_Click();
   ASSERT_EQ(h.messages.notices.size(), 1u);
   const std::string& said = h.messages.notices[0].prompt;
