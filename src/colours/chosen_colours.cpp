@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/geometry.h"
+
 namespace dolvane {
 
 namespace {
 
 void addColoursOf(const Surface& slot, Colour key, std::vector<Colour>& colours) {
   const Picture& p = slot.image();
-  const int w = std::min(p.width(), 32), h = std::min(p.height(), 32);
+  const int w = std::min(p.width(), kSpriteSide), h = std::min(p.height(), kSpriteSide);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const Colour c = p.uncheckedPixel(x, y);

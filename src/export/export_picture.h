@@ -3,12 +3,14 @@
 #include <optional>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/picture.h"
 #include "platform/rgba_picture.h"
 
 namespace dolvane {
 
-inline constexpr int kExportCell = 32;
+// An exported cell is one sprite.
+inline constexpr int kExportCell = kSpriteSide;
 
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
