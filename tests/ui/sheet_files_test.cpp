@@ -4,12 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include "platform/qt/qt_convert.h"
-#include "platform/qt/qt_picture_files.h"
 #include "support/fakes.h"
 #include "ui/image_magick.h"
+#include "ui/real_files_rig.h"
 
 namespace dolvane {
 namespace {
@@ -25,23 +24,7 @@ Picture pattern(int w, int h, int seed) {
 }
 
 // The model with scripted dialogs and messages but real picture files.
-struct SheetFilesTest : testing::Test {
-  QTemporaryDir dir;
-  test::ScriptedFileDialog fileDialog, sheetFileDialog;
-  test::ScriptedColourDialog colour;
-  test::ScriptedMessages messages;
-  test::MemorySettings settings;
-  QtPictureFiles files;
-  test::RecordingWindows windows;
-  test::ScriptedRandom rnd;
-  MainPainter m{Services{fileDialog, sheetFileDialog, colour, messages, settings, files, windows, rnd, "/opt/dolvane"},
-                test::builtInFromSourceTree()};
-  SheetFilesTest() { m.Form_Load(); }
-  std::string path(const char* name) { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
-  QByteArray bytesOf(const std::string& p) {
-    QFile f(QString::fromStdString(p));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+struct SheetFilesTest : testing::Test, test::RealFilesRig {
   void expectReadersAgree(const std::string& file, const Picture& want) {
     const QImage qt(QString::fromStdString(file));
     ASSERT_FALSE(qt.isNull()) << file;
@@ -59,23 +42,23 @@ struct SheetFilesTest : testing::Test {
 TEST_F(SheetFilesTest, OpenReadsAForeignBitmapAndLeavesTheFileAlone) {
   QImage big = toQImage(pattern(64, 64, 3)).convertToFormat(QImage::Format_RGB888);
   ASSERT_TRUE(big.save(QString::fromStdString(path("big.bmp")), "BMP"));
-  const QByteArray before = bytesOf(path("big.bmp"));
-  fileDialog.answers.push_back(path("big.bmp"));
+  const QByteArray before = read(path("big.bmp"));
+  h.fileDialog.answers.push_back(path("big.bmp"));
   m.mnuFileOpen_Click();
   EXPECT_EQ(m.canvas.workingImage.image(), pattern(64, 64, 3).cropped(32, 32));
-  EXPECT_EQ(bytesOf(path("big.bmp")), before);
+  EXPECT_EQ(read(path("big.bmp")), before);
 }
 
 TEST_F(SheetFilesTest, WorkingImageStripAndSheetFilesReadTheSameElsewhere) {
   m.canvas.workingImage.setPicture(pattern(32, 32, 1));
-  fileDialog.answers.push_back(path("image"));
+  h.fileDialog.answers.push_back(path("image"));
   m.mnuFileSave_Click();
   expectReadersAgree(path("image.bmp"), pattern(32, 32, 1));
 
   m.strip.Picture16_Click();
   m.canvas.workingImage.setPicture(pattern(32, 32, 2));
   m.strip.Picture16_Click();
-  fileDialog.answers.push_back(path("strip.BMP"));
+  h.fileDialog.answers.push_back(path("strip.BMP"));
   m.mnuFileSaveStrip_Click();
   Picture strip(256, 32, kWhite);
   for (int y = 0; y < 32; ++y)
@@ -84,7 +67,7 @@ TEST_F(SheetFilesTest, WorkingImageStripAndSheetFilesReadTheSameElsewhere) {
 
   m.sheet.Command12_Click();
   m.sheet.Command12_Click();
-  sheetFileDialog.answers.push_back(path("sheet.bmp"));
+  h.sheetFileDialog.answers.push_back(path("sheet.bmp"));
   m.sheet.Command2_Click();
   Picture sheet(512, 512, kWhite);
   for (int y = 0; y < 32; ++y)
@@ -93,17 +76,17 @@ TEST_F(SheetFilesTest, WorkingImageStripAndSheetFilesReadTheSameElsewhere) {
       sheet.setPixel(256 + x, y, strip.uncheckedPixel(x, y));
     }
   expectReadersAgree(path("sheet.bmp"), sheet);
-  EXPECT_TRUE(messages.notices.empty());
+  EXPECT_TRUE(h.messages.notices.empty());
 }
 
 TEST_F(SheetFilesTest, ASaveIntoAMissingFolderOrOverAFolderSaysSoAndKeepsWhatIsThere) {
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.bmp")));
-  fileDialog.answers = {path("no-such-folder/a"), path("taken.bmp")};
+  h.fileDialog.answers = {path("no-such-folder/a"), path("taken.bmp")};
   m.mnuFileSave_Click();
   m.mnuFileSave_Click();
-  ASSERT_EQ(messages.notices.size(), 2u);
-  EXPECT_NE(messages.notices[0].prompt.find(path("no-such-folder/a.bmp")), std::string::npos);
-  EXPECT_NE(messages.notices[1].prompt.find(path("taken.bmp")), std::string::npos);
+  ASSERT_EQ(h.messages.notices.size(), 2u);
+  EXPECT_NE(h.messages.notices[0].prompt.find(path("no-such-folder/a.bmp")), std::string::npos);
+  EXPECT_NE(h.messages.notices[1].prompt.find(path("taken.bmp")), std::string::npos);
   EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("no-such-folder"))).exists());
   EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("taken.bmp"))).isDir());
 
@@ -111,10 +94,10 @@ TEST_F(SheetFilesTest, ASaveIntoAMissingFolderOrOverAFolderSaysSoAndKeepsWhatIsT
   m.canvas.workingImage.setPicture(Picture(32, 32, kRed));
   m.strip.Picture16_Click();
   m.sheet.Command12_Click();
-  messages.answers = {true};
-  fileDialog.answers = {path("no-such-folder/sheet")};
+  h.messages.answers = {true};
+  h.fileDialog.answers = {path("no-such-folder/sheet")};
   m.mnuNewSpriteSheet_Click();
-  EXPECT_EQ(messages.notices.size(), 3u);
+  EXPECT_EQ(h.messages.notices.size(), 3u);
   EXPECT_EQ(m.sheet.sheetImage.point(0, 0), kRed);
 }
 
