@@ -16,20 +16,15 @@
 #include "support/export_fakes.h"
 #include "ui/export_dialog.h"
 #include "ui/main_window.h"
+#include "ui/real_files_rig.h"
 
 namespace dolvane {
 namespace {
 
 // The main window with the real export dialog and real files in a temporary folder;
 // only the file dialogs are scripted.
-struct ExportWindowTest : testing::Test {
-  QTemporaryDir dir;
-  QtPictureFiles pictures;
+struct ExportWindowTest : testing::Test, test::RealFilesRig {
   QtDataFiles data;
-  test::Harness h;
-  MainPainter m{
-      Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, pictures, h.windows, h.rnd, "/opt"},
-      test::builtInFromSourceTree()};
   test::ScriptedFileDialog pictureDialog, characterDialog;
   QWidget* parent = nullptr;
   QtExportDialog exportDialog{parent};
@@ -37,12 +32,10 @@ struct ExportWindowTest : testing::Test {
   MainWindow window{m, menu};
 
   ExportWindowTest() {
-    m.Form_Load();
     parent = &window;
     window.show();
     window.refresh();
   }
-  std::string path(const char* name) { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
   QAction* entry(const QString& caption) {
     for (QAction* a : window.menuBar()->actions().first()->menu()->actions())
       if (a->text() == caption) return a;
@@ -137,11 +130,8 @@ TEST(ExportSamples, SheetExportBesideItsBmp) {
                              : temp.path();
   QtPictureFiles pictures;
   QtDataFiles data;
-  test::Harness h(false);
-  MainPainter m{
-      Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, pictures, h.windows, h.rnd, "/opt"},
-      test::builtInFromSourceTree()};
-  m.Form_Load();
+  test::Harness h(true, test::builtInFromSourceTree(), "/opt", &pictures);
+  MainPainter& m = h.model;
   test::ExportFakes x{m};
   ExportMenu menu{m, {x.pictureDialog, x.characterDialog, x.exportDialog, data}, nullptr};
   // Three strips: places 0, 1 and 2 of the sheet, the middle one only partly filled.
