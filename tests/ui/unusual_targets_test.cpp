@@ -14,16 +14,14 @@
 #include "platform/qt/checked_write.h"
 #include "platform/qt/qt_picture_files.h"
 #include "platform/qt/qt_services.h"
+#include "real_files_rig.h"
 #include "scratch_disk.h"
 
 namespace dolvane {
 namespace {
 
-struct SpecialFilesTest : testing::Test {
-  QTemporaryDir dir;
-  QtPictureFiles files;
+struct SpecialFilesTest : testing::Test, test::RealFiles {
   QString at(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-  std::string path(const char* name) const { return at(name).toStdString(); }
   mode_t typeOf(const char* name) const {
     struct stat s {};
     return ::lstat(QFile::encodeName(at(name)).constData(), &s) == 0 ? (s.st_mode & S_IFMT) : 0;
