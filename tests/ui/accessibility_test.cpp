@@ -1,7 +1,8 @@
 // What assistive tools and the keyboard find on the main window: the accessibility
-// tree (role, name, description, value, states, actions, place, labels of every
-// element and what a pointer at its centre finds) and the Tab order, written out and compared with a golden listing, so
-// a change to how the window is built cannot change either without showing in review.
+// tree (role, texts, states, interfaces, actions, place and labels of every element,
+// and what a pointer at its centre finds) and the Tab order, written out and compared
+// with a golden listing, so a change to how the window is built cannot change either
+// without showing in review.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -54,11 +55,28 @@ std::string actionsOf(QAccessibleInterface* a) {
   return out;
 }
 
-// Who labels the element, by name: a titled frame labels what it holds.
+// Who labels the element, by name (a titled frame labels what it holds), and how many
+// elements it labels.
 std::string labelsOf(QAccessibleInterface* a) {
   std::string out;
   for (const auto& [other, relation] : a->relations(QAccessible::Label))
     out += " " + quoted(other->text(QAccessible::Name));
+  return out + " labels " + std::to_string(a->relations(QAccessible::Labelled).size());
+}
+
+// The interfaces beyond the basic one that a tool can ask the element for.
+std::string interfacesOf(QAccessibleInterface* a) {
+  std::string out;
+  const auto add = [&out, a](QAccessible::InterfaceType t, const char* name) {
+    if (a->interface_cast(t)) out += std::string(" ") + name;
+  };
+  add(QAccessible::TextInterface, "text");
+  add(QAccessible::EditableTextInterface, "editable-text");
+  add(QAccessible::ValueInterface, "value");
+  add(QAccessible::ActionInterface, "action");
+  add(QAccessible::ImageInterface, "image");
+  add(QAccessible::TableInterface, "table");
+  add(QAccessible::TableCellInterface, "table-cell");
   return out;
 }
 
@@ -76,9 +94,11 @@ void describe(QAccessibleInterface* a, const QPoint& origin, int depth, std::ost
   const QRect r = a->state().invisible ? QRect() : a->rect().translated(-origin);
   out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << roles.valueToKey(a->role())
       << " name=" << quoted(a->text(QAccessible::Name)) << " description=" << quoted(a->text(QAccessible::Description))
-      << " value=" << quoted(a->text(QAccessible::Value)) << " at " << r.x() << ',' << r.y() << ' ' << r.width() << 'x'
-      << r.height() << " states:" << statesOf(a->state()) << " actions:" << actionsOf(a)
-      << " labelled by:" << labelsOf(a) << " centre finds: " << foundAtCentre(depth ? a->parent() : nullptr, a) << '\n';
+      << " value=" << quoted(a->text(QAccessible::Value)) << " help=" << quoted(a->text(QAccessible::Help))
+      << " accelerator=" << quoted(a->text(QAccessible::Accelerator)) << " at " << r.x() << ',' << r.y() << ' '
+      << r.width() << 'x' << r.height() << " states:" << statesOf(a->state()) << " interfaces:" << interfacesOf(a)
+      << " actions:" << actionsOf(a) << " labelled by:" << labelsOf(a)
+      << " centre finds: " << foundAtCentre(depth ? a->parent() : nullptr, a) << '\n';
   for (int i = 0; i < a->childCount(); ++i) {
     QAccessibleInterface* child = a->child(i);
     ASSERT_TRUE(child) << "child " << i << " of " << quoted(a->text(QAccessible::Name));
