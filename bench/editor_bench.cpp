@@ -30,7 +30,7 @@ void WorstCaseFill(benchmark::State& state) {
   for (auto _ : state) {
     e.tools.floodFill(from, to, 5, 5);
     std::swap(from, to);
-    benchmark::DoNotOptimize(e.canvas.picture1.image().buffer());
+    benchmark::DoNotOptimize(e.canvas.view.image().buffer());
   }
 }
 BENCHMARK(WorstCaseFill)->Unit(benchmark::kMicrosecond);
@@ -40,7 +40,7 @@ void FullDiagonalLine(benchmark::State& state) {
   Editor e;
   for (auto _ : state) {
     e.tools.drawLineCells(0, 310, 310, 0, kBlack);
-    benchmark::DoNotOptimize(e.canvas.picture5.image().buffer());
+    benchmark::DoNotOptimize(e.canvas.workingImage.image().buffer());
   }
 }
 BENCHMARK(FullDiagonalLine)->Unit(benchmark::kMicrosecond);
@@ -61,7 +61,7 @@ void RotateWholeImage(benchmark::State& state) {
   for (int c = 0; c < 32; ++c) e.canvas.paintCell(c, c / 2, kBlue);
   for (auto _ : state) {
     e.transform.Command7_Click();
-    benchmark::DoNotOptimize(e.canvas.picture5.image().buffer());
+    benchmark::DoNotOptimize(e.canvas.workingImage.image().buffer());
   }
 }
 BENCHMARK(RotateWholeImage)->Unit(benchmark::kMicrosecond);
@@ -74,7 +74,7 @@ void MovePaintStep(benchmark::State& state) {
   for (auto _ : state) {
     x = x == 105 ? 115 : 105;
     e.tools.Picture1_MouseMove(1, 0, x, x);
-    benchmark::DoNotOptimize(e.canvas.picture1.revision());
+    benchmark::DoNotOptimize(e.canvas.view.revision());
   }
 }
 BENCHMARK(MovePaintStep)->Unit(benchmark::kMicrosecond);

@@ -21,8 +21,9 @@ struct FullSheet {
   QtDataFiles data;
   test::Harness h{false};
   Rnd rnd;
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, pictures, h.windows, rnd, "/opt"},
-                test::builtInFromSourceTree()};
+  MainPainter m{
+      Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, pictures, h.windows, rnd, "/opt"},
+      test::builtInFromSourceTree()};
   test::ExportFakes x{m};
   ExportMenu menu{m, {x.pictureDialog, x.characterDialog, x.exportDialog, data}, nullptr};
   ExportChoices choices;

@@ -31,8 +31,9 @@ BENCHMARK(BM_Build)->Unit(benchmark::kMicrosecond);
 void BM_RandomBuild(benchmark::State& state) {
   test::Harness h(false);
   Rnd rnd;
-  MainPainter m(Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, h.files, h.windows, rnd, "/opt"},
-                test::builtInFromSourceTree());
+  MainPainter m(
+      Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, h.files, h.windows, rnd, "/opt"},
+      test::builtInFromSourceTree());
   m.Form_Load();
   for (auto _ : state) {
     m.randomBuild.Command9_Click();
@@ -72,7 +73,7 @@ void customSet(benchmark::State& state, const QString& under, int steps) {
     if (steps & Load) m.customSets.loadCustomSet();
   }
   if (r.lastNotice() != "set saved") state.SkipWithError("the set was not saved");
-  if (m.parts.ilss[19].count() != 12) state.SkipWithError("the set did not load");
+  if (m.parts.currentSetLists[19].count() != 12) state.SkipWithError("the set did not load");
 }
 
 const QString kTmpfs = QStringLiteral("/dev/shm");

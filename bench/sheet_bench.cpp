@@ -55,20 +55,20 @@ Picture busy(int seed) {
 }
 
 struct World {
-  test::ScriptedFileDialog cd1, sheetCd1;
+  test::ScriptedFileDialog fileDialog, sheetFileDialog;
   test::ScriptedColourDialog colour;
   test::ScriptedMessages messages;
   test::MemorySettings settings;
   DiskBmpFiles files;
   test::RecordingWindows windows;
   Rnd rnd;
-  MainPainter m{Services{cd1, sheetCd1, colour, messages, settings, files, windows, rnd, "/opt/dolvane"},
+  MainPainter m{Services{fileDialog, sheetFileDialog, colour, messages, settings, files, windows, rnd, "/opt/dolvane"},
                 test::builtInFromSourceTree()};
   World() {
     m.Form_Load();
-    m.toning.combo3.type("100");
+    m.toning.percentageBox.type("100");
     for (int i = 0; i < 8; ++i) {
-      m.canvas.picture5.setPicture(busy(i));
+      m.canvas.workingImage.setPicture(busy(i));
       m.strip.Picture16_Click();
     }
   }
@@ -78,9 +78,9 @@ void BM_Splat100(benchmark::State& state) {
   World w;
   for (auto _ : state) {
     state.PauseTiming();
-    w.m.canvas.picture5.setPicture(busy(1));
-    w.m.parts.picture11[1].setPicture(busy(2));
-    w.m.parts.picture11[2].setPicture(busy(3));
+    w.m.canvas.workingImage.setPicture(busy(1));
+    w.m.parts.slots[1].setPicture(busy(2));
+    w.m.parts.slots[2].setPicture(busy(3));
     state.ResumeTiming();
     w.m.toning.Command17_Click();
   }
@@ -101,7 +101,7 @@ void BM_SaveSheet(benchmark::State& state) {
   for (int k = 0; k < 32; ++k) w.m.sheet.Command12_Click();
   const std::string path = "/tmp/dolvane-sheet-bench.bmp";
   for (auto _ : state) {
-    w.sheetCd1.answers.push_back(path);
+    w.sheetFileDialog.answers.push_back(path);
     w.m.sheet.Command2_Click();
   }
   std::remove(path.c_str());

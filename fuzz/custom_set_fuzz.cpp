@@ -35,7 +35,7 @@ class OneAnswerDialog : public FileDialog {
 };
 class CancelColour : public ColourDialog {
  public:
-  std::optional<Colour> showColor(Colour) override { return std::nullopt; }
+  std::optional<Colour> showColour(Colour) override { return std::nullopt; }
 };
 class QuietMessages : public MessageBoxes {
  public:
@@ -70,7 +70,7 @@ Picture builtInPicture(int n, int v) {
 }
 
 struct Model {
-  OneAnswerDialog cd1, sheetCd1;
+  OneAnswerDialog fileDialog, sheetFileDialog;
   CancelColour colour;
   QuietMessages messages;
   NoSettings settings;
@@ -87,7 +87,9 @@ struct Model {
     return lists;
   }
 
-  Model() : m(Services{cd1, sheetCd1, colour, messages, settings, files, windows, rnd, "/opt/dolvane"}, builtIn()) {
+  Model()
+      : m(Services{fileDialog, sheetFileDialog, colour, messages, settings, files, windows, rnd, "/opt/dolvane"},
+          builtIn()) {
     m.Form_Load();
     // Memory-backed where there is a memory file system: thousands of runs write 240 files each.
     const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
@@ -412,22 +414,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string folder = x.folder.string() + "/";
   switch (in.byte() % 6) {
     case 0:
-      x.cd1.answer = std::nullopt;
+      x.fileDialog.answer = std::nullopt;
       break;
     case 1:
-      x.cd1.answer = std::string();
+      x.fileDialog.answer = std::string();
       break;
     case 2:
-      x.cd1.answer = folder;
+      x.fileDialog.answer = folder;
       break;
     case 3:
-      x.cd1.answer = folder + "not there.bmp";
+      x.fileDialog.answer = folder + "not there.bmp";
       break;
     default:
-      x.cd1.answer = folder + CustomSets::fileName(12 + in.byte() % 240);
+      x.fileDialog.answer = folder + CustomSets::fileName(12 + in.byte() % 240);
       break;
   }
-  const bool chosen = x.cd1.answer && !x.cd1.answer->empty();
+  const bool chosen = x.fileDialog.answer && !x.fileDialog.answer->empty();
 
   m.mnuToolLoadSet_Click();
 
@@ -444,7 +446,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   for (int n = 1; n <= kPartLists; ++n) {
     const int first = PartSlots::firstSlotOf(n);
-    const int count = m.parts.ilss[static_cast<std::size_t>(n - 1)].count();
+    const int count = m.parts.currentSetLists[static_cast<std::size_t>(n - 1)].count();
     if (count < 0 || count > kVariants) fail("a list count is out of range", first);
     if (!chosen) {
       if (count != kVariants) fail("a cancelled load changed a list", first);
@@ -470,7 +472,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (slot.image() != shipped(n, s)) fail("a slot past the list changed", s);
       } else {
         if (!slot.picture()) fail("a loaded slot has no picture", s);
-        if (slot.picture() != m.parts.ilss[static_cast<std::size_t>(n - 1)].picture(s - first + 1))
+        if (slot.picture() != m.parts.currentSetLists[static_cast<std::size_t>(n - 1)].picture(s - first + 1))
           fail("a slot differs from its list", s);
         // A part keeps no more than the 32 x 32 a slot shows.
         if (e.expected && *slot.picture() != e.expected->cropped(std::min(e.expected->width(), 32),

@@ -9,8 +9,8 @@ namespace dolvane {
 // File > Open and File > Save of the working image, through the main window's dialog.
 class ImageFiles {
  public:
-  ImageFiles(Canvas& canvas, FileDialog& cd1, PictureFiles& files, MessageBoxes& messages)
-      : canvas_(canvas), cd1_(cd1), files_(files), messages_(messages) {}
+  ImageFiles(Canvas& canvas, FileDialog& fileDialog, PictureFiles& files, MessageBoxes& messages)
+      : canvas_(canvas), fileDialog_(fileDialog), files_(files), messages_(messages) {}
   ImageFiles(const ImageFiles&) = delete;
   ImageFiles& operator=(const ImageFiles&) = delete;
 
@@ -19,7 +19,7 @@ class ImageFiles {
 
  private:
   Canvas& canvas_;
-  FileDialog& cd1_;
+  FileDialog& fileDialog_;
   PictureFiles& files_;
   MessageBoxes& messages_;
 };

@@ -14,18 +14,19 @@ MainPainter::MainPainter(Services services, BuiltInLists builtIn)
       builder(canvas, palette, parts, catalogue),
       randomBuild(canvas, parts, catalogue, builder, services.rnd),
       partEditor(canvas, palette, parts, services.messages),
-      customSets(parts, services.cd1, services.messages, services.files),
-      strip(canvas, parts, services.cd1, services.files, services.messages),
-      sheet(strip, {services.cd1, services.sheetCd1, services.files, services.messages, services.windows}),
+      customSets(parts, services.fileDialog, services.messages, services.files),
+      strip(canvas, parts, services.fileDialog, services.files, services.messages),
+      sheet(strip,
+            {services.fileDialog, services.sheetFileDialog, services.files, services.messages, services.windows}),
       toning(canvas, {parts.slot(0), parts.slot(1), parts.slot(2)}, services.rnd),
-      imageFiles(canvas, services.cd1, services.files, services.messages),
+      imageFiles(canvas, services.fileDialog, services.files, services.messages),
       services_(std::move(services)) {}
 
 void MainPainter::Form_Load() {
   readSettings(services_.settings, services_.programFolder, customSets.customSetPath, palette);
   tools.toolMode = DrawTool;
-  palette.setLeftColor(kBlack);
-  palette.setRightColor(kWhite);
+  palette.setLeftColour(kBlack);
+  palette.setRightColour(kWhite);
   canvas.cellSize = kCellSize;
   tools.Image1_Click(DrawTool);
   services_.windows.showMain();

@@ -26,8 +26,8 @@ namespace dolvane {
 
 // What the main window model needs from the desktop.
 struct Services {
-  FileDialog& cd1;       // the main window's file dialog
-  FileDialog& sheetCd1;  // the sprite sheet window's own file dialog
+  FileDialog& fileDialog;       // the main window's file dialog
+  FileDialog& sheetFileDialog;  // the sprite sheet window's own file dialog
   ColourDialog& colourDialog;
   MessageBoxes& messages;
   SettingsStore& settings;

@@ -29,7 +29,7 @@ class HeadlessPainter {
     std::optional<std::string> showSave() override { return std::nullopt; }
   };
   struct NoColour : ColourDialog {
-    std::optional<Colour> showColor(Colour) override { return std::nullopt; }
+    std::optional<Colour> showColour(Colour) override { return std::nullopt; }
   };
   struct NoMessages : MessageBoxes {
     bool askYesNo(const std::string&, const std::string&) override { return false; }

@@ -42,7 +42,7 @@ void drawRandomColours(ColourMapping& mapping, PartSlots& parts, const Catalogue
   const Colour key = palette.rightColor;
   for (const CategoryRow& row : kCatalogue)
     for (Colour own : chosenColours(parts, catalogue, row.category, key)) {
-      const Colour picked = palette.picture3[static_cast<std::size_t>(boxOf(rnd.next()))].backColor();
+      const Colour picked = palette.paletteBoxes[static_cast<std::size_t>(boxOf(rnd.next()))].backColour();
       if (picked == key)
         mapping.remove(row.category, own);
       else

@@ -13,7 +13,7 @@ namespace {
 
 // A new back colour repaints and counts as a change; the same one need not.
 void showColour(Surface& box, Colour c) {
-  if (box.backColor() != c) box.setBackColor(c);
+  if (box.backColour() != c) box.setBackColour(c);
 }
 
 std::array<Colour, Palette::kTones> tonesOf(Colour c) {
@@ -39,7 +39,7 @@ PartColours::PartColours(MainPainter& main) : main_(main) {
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i].category = kCatalogue[i].category;
   main_.builder.setRecolour(&recolour_);
   main_.randomBuild.setAfterDraws([this] {
-    if (check1) drawRandomColours(mapping, main_.parts, main_.catalogue, main_.palette, main_.services().rnd);
+    if (randomColours) drawRandomColours(mapping, main_.parts, main_.catalogue, main_.palette, main_.services().rnd);
   });
   main_.joinStartUpAndShutdown([this] { readSettings(); }, [this] { writeSettings(); });
 }
@@ -92,7 +92,7 @@ void PartColours::Drawn_MouseDown(int row, int entry, int button, int shift) {
   if (!e) return;
   const PartCategory c = rows[static_cast<std::size_t>(row)].category;
   if (shift == 1 && (button == 1 || button == 2)) {
-    if (auto chosen = main_.services().colourDialog.showColor(mapping.drawnIn(c, e->own))) map(c, e->own, *chosen);
+    if (auto chosen = main_.services().colourDialog.showColour(mapping.drawnIn(c, e->own))) map(c, e->own, *chosen);
   } else if (button == 1) {
     map(c, e->own, main_.palette.leftColor);
   } else if (button == 2) {
@@ -104,7 +104,7 @@ void PartColours::Drawn_MouseDown(int row, int entry, int button, int shift) {
 void PartColours::Tone_MouseDown(int row, int entry, int tone, int button) {
   const Entry* e = entryAt(row, entry);
   if (!e || tone < 0 || tone >= Palette::kTones || button != 1) return;
-  map(rows[static_cast<std::size_t>(row)].category, e->own, e->toneBoxes[static_cast<std::size_t>(tone)].backColor());
+  map(rows[static_cast<std::size_t>(row)].category, e->own, e->toneBoxes[static_cast<std::size_t>(tone)].backColour());
   followChoices();
 }
 
@@ -124,7 +124,7 @@ void PartColours::map(PartCategory c, Colour own, Colour to) {
 
 void PartColours::readSettings() {
   SettingsStore& store = main_.services().settings;
-  check1 = store.get(kAppTitle, kPartColoursSection, "randomColours", "0") == "1";
+  randomColours = store.get(kAppTitle, kPartColoursSection, "randomColours", "0") == "1";
   const auto json = nlohmann::json::parse(store.get(kAppTitle, kPartColoursSection, "mapping", "{}"), nullptr, false);
   // A stored value that is not JSON keeps no mapping; a wrong entry in it is left out.
   mapping = json.is_discarded() ? ColourMapping{} : mappingFromJson(json).mapping;
@@ -133,7 +133,7 @@ void PartColours::readSettings() {
 
 void PartColours::writeSettings() {
   SettingsStore& store = main_.services().settings;
-  store.save(kAppTitle, kPartColoursSection, "randomColours", check1 ? "1" : "0");
+  store.save(kAppTitle, kPartColoursSection, "randomColours", randomColours ? "1" : "0");
   store.save(kAppTitle, kPartColoursSection, "mapping", mappingToJson(mapping).dump());
 }
 

@@ -43,7 +43,7 @@ class PartColours {
   PartColours& operator=(const PartColours&) = delete;
 
   ColourMapping mapping;
-  bool check1 = false;  // "random colours"
+  bool randomColours = false;  // "random colours"
   std::array<Row, kCategories> rows;
 
   // Brings the rows up to the chosen variants and the mapping; cheap when nothing changed.
@@ -56,7 +56,7 @@ class PartColours {
   void Tone_MouseDown(int row, int entry, int tone, int button);
   // "Reset all": every mapping gone, also of colours no row shows now.
   void Command1_Click();
-  void Check1_Click(bool on) { check1 = on; }
+  void Check1_Click(bool on) { randomColours = on; }
 
   void readSettings();
   void writeSettings();

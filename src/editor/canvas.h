@@ -11,9 +11,9 @@ namespace dolvane {
 // Cell (c, r) of the view is x = kCellSize c ... kCellSize (c + 1) - 1, and so for y.
 class Canvas {
  public:
-  Surface picture5{kSpriteSide, kSpriteSide};  // working image
-  Surface picture1{kViewSize, kViewSize};      // editor view
-  Surface picture6{kViewSize, kViewSize};      // undo snapshot, never shown
+  Surface workingImage{kSpriteSide, kSpriteSide};  // working image
+  Surface view{kViewSize, kViewSize};              // editor view
+  Surface undoSnapshot{kViewSize, kViewSize};      // undo snapshot, never shown
   std::int16_t cellSize = kCellSize;
 
   void drawGrid(std::int16_t stepX, std::int16_t stepY);
@@ -21,13 +21,13 @@ class Canvas {
   void restoreImageFromView();
   void paintCell(int c, int r, Colour colour);
   void takeUndoSnapshot();
-  void commitWorkingImage() { picture5.commit(); }
+  void commitWorkingImage() { workingImage.commit(); }
 
   // The view box of a cell: 11 x 11 pixels, over the grid lines on its right and bottom.
   void fillCellBox(int c, int r, Colour colour);
   // The colour the tools read for a cell, one pixel clear of the grid.
   Colour cellColour(int c, int r) const {
-    return picture1.point(kCellSize * c + kToolSample.x, kCellSize * r + kToolSample.y);
+    return view.point(kCellSize * c + kToolSample.x, kCellSize * r + kToolSample.y);
   }
 
   void clear();

@@ -31,7 +31,7 @@ void framed(std::array<Surface, N>& boxes) {
 
 class CancellingColourDialog : public ColourDialog {
  public:
-  std::optional<Colour> showColor(Colour) override { return std::nullopt; }
+  std::optional<Colour> showColour(Colour) override { return std::nullopt; }
 };
 
 ColourDialog& cancellingDialog() {
@@ -44,52 +44,52 @@ ColourDialog& cancellingDialog() {
 Palette::Palette() : Palette(cancellingDialog()) {}
 
 Palette::Palette(ColourDialog& colourDialog)
-    : picture3(boxes<kBoxes>(kBoxSize, kBoxSize, kWhite)),
-      picture4(boxes<2>(kColourBoxWidth, kColourBoxHeight, kBlack)),
-      picture10(boxes<kTones>(kToneWidth, kToneHeight, kWindowBackground)),
+    : paletteBoxes(boxes<kBoxes>(kBoxSize, kBoxSize, kWhite)),
+      chosenColourBoxes(boxes<2>(kColourBoxWidth, kColourBoxHeight, kBlack)),
+      toneBoxes(boxes<kTones>(kToneWidth, kToneHeight, kWindowBackground)),
       colourDialog_(colourDialog) {
-  for (int i = 0; i < kFirstCustom; ++i) picture3[i].setBackColor(kFixed[i]);
-  picture4[1].setBackColor(kWhite);
+  for (int i = 0; i < kFirstCustom; ++i) paletteBoxes[i].setBackColour(kFixed[i]);
+  chosenColourBoxes[1].setBackColour(kWhite);
   // White boxes on the light window would vanish without a frame.
-  framed(picture3);
-  framed(picture4);
-  framed(picture10);
+  framed(paletteBoxes);
+  framed(chosenColourBoxes);
+  framed(toneBoxes);
 }
 
-void Palette::setLeftColor(Colour c) {
+void Palette::setLeftColour(Colour c) {
   leftColor = c;
-  picture4[0].setBackColor(c);
+  chosenColourBoxes[0].setBackColour(c);
 }
 
-void Palette::setRightColor(Colour c) {
+void Palette::setRightColour(Colour c) {
   rightColor = c;
-  picture4[1].setBackColor(c);
+  chosenColourBoxes[1].setBackColour(c);
 }
 
 void Palette::showRgbFields(Colour c) {
-  text1[0] = std::to_string(redOf(c));
-  text1[1] = std::to_string(greenOf(c));
-  text1[2] = std::to_string(blueOf(c));
+  rgbFields[0] = std::to_string(redOf(c));
+  rgbFields[1] = std::to_string(greenOf(c));
+  rgbFields[2] = std::to_string(blueOf(c));
 }
 
 void Palette::fillToneStrip(Colour c) {
-  picture10[0].setBackColor(toneUp100(c));
-  picture10[1].setBackColor(toneUp50(c));
-  picture10[2].setBackColor(c);
-  picture10[3].setBackColor(toneDown50(c));
-  picture10[4].setBackColor(toneDown100(c));
+  toneBoxes[0].setBackColour(toneUp100(c));
+  toneBoxes[1].setBackColour(toneUp50(c));
+  toneBoxes[2].setBackColour(c);
+  toneBoxes[3].setBackColour(toneDown50(c));
+  toneBoxes[4].setBackColour(toneDown100(c));
 }
 
 void Palette::Picture3_MouseDown(int index, int button, int shift) {
   if (index < 0 || index >= kBoxes) return;
-  Surface& box = picture3[static_cast<std::size_t>(index)];
+  Surface& box = paletteBoxes[static_cast<std::size_t>(index)];
   if (shift == 1) {
     if (index < kFirstCustom) return;
     // The dialog starts on the left colour, not on the box's own.
-    if (auto chosen = colourDialog_.showColor(picture4[0].backColor())) box.setBackColor(*chosen);
+    if (auto chosen = colourDialog_.showColour(chosenColourBoxes[0].backColour())) box.setBackColour(*chosen);
     return;
   }
-  const Colour c = box.backColor();
+  const Colour c = box.backColour();
   if (!pickForButton(button, c)) return;
   fillToneStrip(c);
   showRgbFields(c);
@@ -97,15 +97,15 @@ void Palette::Picture3_MouseDown(int index, int button, int shift) {
 
 void Palette::Picture10_MouseDown(int index, int button) {
   if (index < 0 || index >= kTones) return;
-  const Colour c = picture10[static_cast<std::size_t>(index)].backColor();
+  const Colour c = toneBoxes[static_cast<std::size_t>(index)].backColour();
   if (pickForButton(button, c)) showRgbFields(c);
 }
 
 bool Palette::pickForButton(int button, Colour c) {
   if (button == 1)
-    setLeftColor(c);
+    setLeftColour(c);
   else if (button == 2)
-    setRightColor(c);
+    setRightColour(c);
   else
     return false;
   return true;

@@ -33,15 +33,15 @@ class Palette {
   Colour leftColor = kBlack;
   Colour rightColor = kWhite;
 
-  std::array<Surface, kBoxes> picture3;   // palette
-  std::array<Surface, 2> picture4;        // left, right colour
-  std::array<Surface, kTones> picture10;  // tone strip
-  std::array<std::string, 3> text1{"0", "0", "0"};
+  std::array<Surface, kBoxes> paletteBoxes;  // palette
+  std::array<Surface, 2> chosenColourBoxes;  // left, right colour
+  std::array<Surface, kTones> toneBoxes;     // tone strip
+  std::array<std::string, 3> rgbFields{"0", "0", "0"};
 
-  Colour customColour(int i) const { return picture3[kFirstCustom + i].backColor(); }
-  void setCustomColour(int i, Colour c) { picture3[kFirstCustom + i].setBackColor(c); }
-  void setLeftColor(Colour c);
-  void setRightColor(Colour c);
+  Colour customColour(int i) const { return paletteBoxes[kFirstCustom + i].backColour(); }
+  void setCustomColour(int i, Colour c) { paletteBoxes[kFirstCustom + i].setBackColour(c); }
+  void setLeftColour(Colour c);
+  void setRightColour(Colour c);
 
   // Red, green and blue of the colour as decimal text.
   void showRgbFields(Colour c);

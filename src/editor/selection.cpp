@@ -23,8 +23,8 @@ int bound(int i) { return std::clamp(i, 0, kSpriteSide - 1); }
 
 }  // namespace
 
-Selection::Selection() : picture17(cells<kSpriteSide>()), picture18(cells<kSpriteSide>()) {
-  for (int i = 1; i < kSpriteSide; ++i) picture17[i].visible = picture18[i].visible = false;
+Selection::Selection() : rowSelectors(cells<kSpriteSide>()), columnSelectors(cells<kSpriteSide>()) {
+  for (int i = 1; i < kSpriteSide; ++i) rowSelectors[i].visible = columnSelectors[i].visible = false;
 }
 
 void Selection::createStrips() {
@@ -32,15 +32,15 @@ void Selection::createStrips() {
   // the window places it a cell further on.
   const auto load = [](const Surface& first, Surface& cell) {
     cell.clearPicture();
-    cell.setBackColor(first.backColor());
+    cell.setBackColour(first.backColour());
     cell.setBorder(first.border());
   };
   for (int i = 1; i < kSpriteSide; ++i) {
-    Surface& v = picture17[i];
-    load(picture17[0], v);
+    Surface& v = rowSelectors[i];
+    load(rowSelectors[0], v);
     v.visible = true;
-    Surface& h = picture18[i];
-    load(picture18[0], h);
+    Surface& h = columnSelectors[i];
+    load(columnSelectors[0], h);
     h.visible = true;
   }
 }
@@ -52,15 +52,15 @@ void Selection::placeSelectors(int top, int bottom, int left, int right) {
   selRight = bound(right);
   // The old markers are found by their colour, not remembered.
   for (int i = 0; i < kSpriteSide; ++i)
-    for (Surface* cell : {&picture17[i], &picture18[i]}) {
+    for (Surface* cell : {&rowSelectors[i], &columnSelectors[i]}) {
       if (markerOf(*cell) == kFirstMarker) fillCell(*cell, kNoMarker);
       if (markerOf(*cell) == kLastMarker) fillCell(*cell, kNoMarker);
     }
   // Red after blue: a one-row (one-column) selection shows red.
-  fillCell(picture17[selTop], kFirstMarker);
-  fillCell(picture17[selBottom], kLastMarker);
-  fillCell(picture18[selLeft], kFirstMarker);
-  fillCell(picture18[selRight], kLastMarker);
+  fillCell(rowSelectors[selTop], kFirstMarker);
+  fillCell(rowSelectors[selBottom], kLastMarker);
+  fillCell(columnSelectors[selLeft], kFirstMarker);
+  fillCell(columnSelectors[selRight], kLastMarker);
 }
 
 void Selection::Picture17_MouseUp(int index, int button) {

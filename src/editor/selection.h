@@ -25,8 +25,8 @@ class Selection {
 
   // Only element 0 is shown from the start; start-up shows 1 ... 31.
   // The cells never move in memory, so views may hold on to them.
-  std::array<Surface, kSpriteSide> picture17;  // right of the view, one per row
-  std::array<Surface, kSpriteSide> picture18;  // below the view, one per column
+  std::array<Surface, kSpriteSide> rowSelectors;     // right of the view, one per row
+  std::array<Surface, kSpriteSide> columnSelectors;  // below the view, one per column
 
   void createStrips();
   // The one way to change the selection; bounds are held to 0 ... 31.

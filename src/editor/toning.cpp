@@ -7,15 +7,15 @@
 namespace dolvane {
 
 void Toning::fillCombo3() {
-  combo3.items.clear();
-  for (int p = 5; p <= 100; p += 5) combo3.addItem(std::to_string(p));
-  combo3.select(3);
+  percentageBox.items.clear();
+  for (int p = 5; p <= 100; p += 5) percentageBox.addItem(std::to_string(p));
+  percentageBox.select(3);
 }
 
 std::optional<int> Toning::percentage() const {
-  if (combo3.listIndex >= 0 && combo3.listIndex < static_cast<int>(combo3.items.size()))
-    return wholeNumberIn(combo3.items[static_cast<std::size_t>(combo3.listIndex)], 0, 100);
-  return wholeNumberIn(combo3.text, 0, 100);
+  if (percentageBox.listIndex >= 0 && percentageBox.listIndex < static_cast<int>(percentageBox.items.size()))
+    return wholeNumberIn(percentageBox.items[static_cast<std::size_t>(percentageBox.listIndex)], 0, 100);
+  return wholeNumberIn(percentageBox.text, 0, 100);
 }
 
 void Toning::tonePixel(Surface& s, int x, int y, int p) {
@@ -38,12 +38,12 @@ void Toning::Command17_Click() {
   // Interleaved, so the three surfaces draw from one sequence in a fixed order.
   for (int x = 0; x < kSpriteSide; ++x)
     for (int y = 0; y < kSpriteSide; ++y) {
-      tonePixel(canvas_.picture5, x, y, *p);
+      tonePixel(canvas_.workingImage, x, y, *p);
       tonePixel(back, x, y, *p);
       tonePixel(side, x, y, *p);
     }
   canvas_.commitWorkingImage();
-  front.setPicture(canvas_.picture5.image());
+  front.setPicture(canvas_.workingImage.image());
   canvas_.renderImageToView();  // with its grid
   front.commit();
   back.commit();

@@ -25,7 +25,7 @@ class Toning {
   Toning& operator=(const Toning&) = delete;
 
   // The percentage box: "5" ... "100"; typing is allowed.
-  ComboBox combo3;
+  ComboBox percentageBox;
 
   // Start-up: the twenty entries, "20" selected.
   void fillCombo3();

@@ -41,8 +41,8 @@ const char* Tools::toolTip(int tool) {
 
 void Tools::Image1_Click(int index) {
   if (index < DrawTool || index > LineTool) return;
-  image2Tool = index;
-  label1Caption = caption(index);
+  shownTool = index;
+  toolCaption = caption(index);
   toolMode = static_cast<std::int16_t>(index);
 }
 
@@ -87,9 +87,9 @@ class Draw final : public Tool {
     const int r1 = cellOf(y, g.canvas.cellSize);
     // The pointer may jump several cells between two events: the whole rectangle
     // between them is painted, so a fast stroke has no holes.
-    g.canvas.picture1.fillBox(kCellSize * std::min(c0, c1), kCellSize * std::min(r0, r1),
-                              kCellSize * (std::max(c0, c1) + 1), kCellSize * (std::max(r0, r1) + 1), colour);
-    g.canvas.picture5.fillBox(c0, r0, c1, r1, colour);
+    g.canvas.view.fillBox(kCellSize * std::min(c0, c1), kCellSize * std::min(r0, r1),
+                          kCellSize * (std::max(c0, c1) + 1), kCellSize * (std::max(r0, r1) + 1), colour);
+    g.canvas.workingImage.fillBox(c0, r0, c1, r1, colour);
     s.viewX = static_cast<float>(kCellSize * c1);
     s.viewY = static_cast<float>(kCellSize * r1);
     s.pixelX = static_cast<float>(c1);
@@ -103,10 +103,10 @@ class EyeDropper final : public Tool {
     // A press on the view's rim lies beside every cell: there is nothing to pick.
     if (p.under == kNoColour) return;
     if (p.left) {
-      g.palette.setLeftColor(p.under);
+      g.palette.setLeftColour(p.under);
       g.palette.fillToneStrip(p.under);
     } else {
-      g.palette.setRightColor(p.under);
+      g.palette.setRightColour(p.under);
     }
   }
 };
@@ -208,7 +208,7 @@ void Tools::floodFill(Colour oldColour, Colour newColour, float x, float y) {
   // With equal colours a filled cell would still match and the fill would never end.
   if (oldColour == newColour) return;
   if (x < 0 || y < 0 || x > kViewSize || y > kViewSize) return;
-  const Surface& view = canvas_.picture1;
+  const Surface& view = canvas_.view;
   // Top-left corners of cells still to look at; each filled cell adds at most four,
   // so a fill of all 1024 cells stays a few thousand entries, on the heap.
   std::vector<std::pair<int, int>> pending;

@@ -38,8 +38,8 @@ class Tools {
   std::int16_t toolMode = DrawTool;
 
   // Image2 shows the picture of Image1(image2Tool); Label1 reads label1Caption.
-  int image2Tool = 0;
-  std::string label1Caption = "Draw Tool";
+  int shownTool = 0;
+  std::string toolCaption = "Draw Tool";
 
   static const char* caption(int tool);
   static const char* toolTip(int tool);

@@ -85,28 +85,28 @@ void Transform::Command7_Click() {
     for (int row = t; row <= b; ++row) canvas_.fillCellBox(c, row, result[c][row]);
   for (int c = 0; c < kSpriteSide; ++c)
     for (int row = 0; row < kSpriteSide; ++row)
-      canvas_.picture5.pset(c, row,
-                            canvas_.picture1.point(kCellSize * c + kTurnSample.x, kCellSize * row + kTurnSample.y));
+      canvas_.workingImage.pset(c, row,
+                                canvas_.view.point(kCellSize * c + kTurnSample.x, kCellSize * row + kTurnSample.y));
   canvas_.drawGrid(kCellSize, kCellSize);
 }
 
 void Transform::mirror(bool leftToRight) {
   const int t = selection_.selTop, b = selection_.selBottom, l = selection_.selLeft, r = selection_.selRight;
-  const Surface& image = canvas_.picture5;
+  const Surface& image = canvas_.workingImage;
   // Every scratch pixel is written once, so nothing of an earlier mirror survives there.
   for (int x = 0; x < kSpriteSide; ++x)
     for (int y = 0; y < kSpriteSide; ++y) {
       const Colour k = image.point(x, y);
       const bool selected = l <= x && x <= r && t <= y && y <= b;
       if (!selected)
-        picture14.pset(x, y, k);
+        mirrorScratch.pset(x, y, k);
       else if (leftToRight)
-        picture14.pset(l + r - x, y, k);
+        mirrorScratch.pset(l + r - x, y, k);
       else
-        picture14.pset(x, t + b - y, k);
+        mirrorScratch.pset(x, t + b - y, k);
     }
-  picture14.commit();
-  canvas_.picture5.setPicture(*picture14.picture());
+  mirrorScratch.commit();
+  canvas_.workingImage.setPicture(*mirrorScratch.picture());
   if (!leftToRight) canvas_.commitWorkingImage();
   canvas_.renderImageToView();
 }

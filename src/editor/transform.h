@@ -15,7 +15,7 @@ class Transform {
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
-  Surface picture14{kSpriteSide, kSpriteSide};  // scratch for the mirrors, never shown
+  Surface mirrorScratch{kSpriteSide, kSpriteSide};  // scratch for the mirrors, never shown
 
   // Arrows 0 left, 1 up, 2 down, 3 right; any button moves.
   void Picture21_MouseUp(int index, int button);

@@ -22,10 +22,10 @@ void openCharacterInto(MainPainter& m, const Character& c, ColourMapping* colour
     m.catalogue.optionClick(row.category, c.variants[i]);
     // Entry e of an order box reads e - 1.
     const auto k = static_cast<std::size_t>(row.orderBox);
-    m.catalogue.combo1[k].select(c.front[i] + 1);
-    m.catalogue.combo2[k].select(c.back[i] + 1);
+    m.catalogue.frontOrderBoxes[k].select(c.front[i] + 1);
+    m.catalogue.backOrderBoxes[k].select(c.back[i] + 1);
   }
-  m.palette.setRightColor(c.transparent);
+  m.palette.setRightColour(c.transparent);
   if (colours) *colours = c.colours;
   m.builder.Command8_Click();
 }

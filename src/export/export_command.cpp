@@ -12,14 +12,14 @@ ExportLayout layoutOf(MainPainter& m, const ExportChoices& c) {
   const int spacing = c.spacing >= 0 && c.spacing <= kMaxSpacing ? c.spacing : 0;
   switch (c.what) {
     case ExportWhat::WorkingImage:
-      return workingImageLayout(m.canvas.picture5.image(), scale);
+      return workingImageLayout(m.canvas.workingImage.image(), scale);
     case ExportWhat::Results:
       return resultsLayout({&m.parts.slot(0).image(), &m.parts.slot(1).image(), &m.parts.slot(2).image()}, scale,
                            spacing);
     case ExportWhat::Strip: {
       std::array<const Picture*, Strip::kSlots> slots{};
       for (int i = 0; i < Strip::kSlots; ++i) {
-        const auto& kept = m.strip.picture15[static_cast<std::size_t>(i)].picture();
+        const auto& kept = m.strip.slots[static_cast<std::size_t>(i)].picture();
         slots[static_cast<std::size_t>(i)] = kept ? &*kept : nullptr;
       }
       return stripLayout(slots, scale, spacing);
@@ -27,7 +27,7 @@ ExportLayout layoutOf(MainPainter& m, const ExportChoices& c) {
     case ExportWhat::Sheet:
       break;
   }
-  return sheetLayout(m.sheet.picture1.image(), scale, spacing, keyColour(c.key, m.palette.rightColor));
+  return sheetLayout(m.sheet.sheetImage.image(), scale, spacing, keyColour(c.key, m.palette.rightColor));
 }
 
 void ExportCommand::mnuFileExport_Click() {

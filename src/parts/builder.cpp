@@ -102,9 +102,9 @@ void Builder::build() {
     paintInto(onto, px);
   };
 
-  pass(canvas_.picture5, [&](PartCategory c) { return catalogue_.frontOrder(c); });
+  pass(canvas_.workingImage, [&](PartCategory c) { return catalogue_.frontOrder(c); });
   canvas_.renderImageToView();
-  front.setPicture(canvas_.picture5.image());
+  front.setPicture(canvas_.workingImage.image());
   pass(back, [&](PartCategory c) { return catalogue_.backOrder(c); });
 
   Pixels px = copyOf(side.image());
@@ -112,7 +112,7 @@ void Builder::build() {
   paintInto(side, px);
 
   for (Surface* r : {&front, &back, &side}) r->commit();
-  canvas_.picture1.commit();
+  canvas_.view.commit();
 }
 
 }  // namespace dolvane

@@ -30,18 +30,18 @@ void Catalogue::resetChoices() {
 
 void Catalogue::fillOrderBoxes() {
   for (std::size_t k = 0; k < kCategories; ++k) {
-    combo1[k].addItem("-1");
-    combo2[k].addItem("-1");
+    frontOrderBoxes[k].addItem("-1");
+    backOrderBoxes[k].addItem("-1");
   }
   for (std::size_t k = 0; k < kCategories; ++k)
     for (int v = 0; v <= 10; ++v) {
-      combo1[k].addItem(std::to_string(v));
-      combo2[k].addItem(std::to_string(v));
+      frontOrderBoxes[k].addItem(std::to_string(v));
+      backOrderBoxes[k].addItem(std::to_string(v));
     }
   // Entry i reads i - 1.
   for (const auto& row : kCatalogue) {
-    combo1[static_cast<std::size_t>(row.orderBox)].select(row.defaultFront + 1);
-    combo2[static_cast<std::size_t>(row.orderBox)].select(row.defaultBack + 1);
+    frontOrderBoxes[static_cast<std::size_t>(row.orderBox)].select(row.defaultFront + 1);
+    backOrderBoxes[static_cast<std::size_t>(row.orderBox)].select(row.defaultBack + 1);
   }
 }
 

@@ -70,8 +70,8 @@ class Catalogue {
   // Per panel: the variant whose radio button is on.
   std::array<int, kCategories> optionOn{};
   // By order box index k: front order (Combo1) and back order (Combo2).
-  std::array<ComboBox, kCategories> combo1;
-  std::array<ComboBox, kCategories> combo2;
+  std::array<ComboBox, kCategories> frontOrderBoxes;
+  std::array<ComboBox, kCategories> backOrderBoxes;
 
   // A click on variant `index` of a category's radio buttons.
   void optionClick(PartCategory c, int index);
@@ -93,8 +93,8 @@ class Catalogue {
 
   void fillOrderBoxes();
   // The number a box shows; typed text that is no order value counts as -1.
-  int frontOrder(PartCategory c) const { return orderIn(combo1[static_cast<std::size_t>(rowOf(c).orderBox)]); }
-  int backOrder(PartCategory c) const { return orderIn(combo2[static_cast<std::size_t>(rowOf(c).orderBox)]); }
+  int frontOrder(PartCategory c) const { return orderIn(frontOrderBoxes[static_cast<std::size_t>(rowOf(c).orderBox)]); }
+  int backOrder(PartCategory c) const { return orderIn(backOrderBoxes[static_cast<std::size_t>(rowOf(c).orderBox)]); }
 
  private:
   static int orderIn(const ComboBox& box);

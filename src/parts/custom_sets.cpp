@@ -32,17 +32,17 @@ bool CustomSets::chooseFolder(const std::optional<std::string>& chosen) {
 }
 
 void CustomSets::mnuToolLoadSet_Click() {
-  if (chooseFolder(cd1_.showOpen())) loadCustomSet();
+  if (chooseFolder(fileDialog_.showOpen())) loadCustomSet();
 }
 
 void CustomSets::mnuToolSaveSet_Click() {
-  if (chooseFolder(cd1_.showSave())) saveCustomSet();
+  if (chooseFolder(fileDialog_.showSave())) saveCustomSet();
 }
 
 void CustomSets::loadCustomSet() {
   parts_.setName = customSetPath;
   for (int n = 1; n <= kPartLists; ++n) {
-    ImageList& list = parts_.ilss[static_cast<std::size_t>(n - 1)];
+    ImageList& list = parts_.currentSetLists[static_cast<std::size_t>(n - 1)];
     list.clear();
     const int first = PartSlots::firstSlotOf(n);
     // A list takes a picture only at count + 1, so the files after a gap could never go in.
@@ -50,7 +50,7 @@ void CustomSets::loadCustomSet() {
       if (!list.add(s - first + 1, partOf(files_.loadAtMost(customSetPath + fileName(s), kLargestPartFile)))) break;
   }
   for (int n = 1; n <= kPartLists; ++n) {
-    const ImageList& list = parts_.ilss[static_cast<std::size_t>(n - 1)];
+    const ImageList& list = parts_.currentSetLists[static_cast<std::size_t>(n - 1)];
     for (int j = 0; j < list.count(); ++j) parts_.slot(PartSlots::firstSlotOf(n) + j).setPicture(list.picture(j + 1));
   }
 }

@@ -13,8 +13,8 @@ class CustomSets {
  public:
   static constexpr int kFiles = PartSlots::kSlots - PartSlots::kResults;
 
-  CustomSets(PartSlots& parts, FileDialog& cd1, MessageBoxes& messages, PictureFiles& files)
-      : parts_(parts), cd1_(cd1), messages_(messages), files_(files) {}
+  CustomSets(PartSlots& parts, FileDialog& fileDialog, MessageBoxes& messages, PictureFiles& files)
+      : parts_(parts), fileDialog_(fileDialog), messages_(messages), files_(files) {}
   CustomSets(const CustomSets&) = delete;
   CustomSets& operator=(const CustomSets&) = delete;
 
@@ -39,7 +39,7 @@ class CustomSets {
   bool chooseFolder(const std::optional<std::string>& chosen);
 
   PartSlots& parts_;
-  FileDialog& cd1_;
+  FileDialog& fileDialog_;
   MessageBoxes& messages_;
   PictureFiles& files_;
 };

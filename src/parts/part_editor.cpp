@@ -16,15 +16,15 @@ void setPictureOf(Surface& s, const std::optional<Picture>& picture) {
 
 void PartEditor::Picture11_MouseUp(int index, int button) {
   if (index < 0 || index >= PartSlots::kSlots) return;
-  for (Surface& s : parts_.picture11) s.setBorder(true);
+  for (Surface& s : parts_.slots) s.setBorder(true);
   Surface& slot = parts_.slot(index);
   slot.setBorder(false);
   if (button == 2) {
     canvas_.takeUndoSnapshot();
-    if (check2) {
-      overlayImage(slot, canvas_.picture5, palette_.rightColor);
+    if (layOver) {
+      overlayImage(slot, canvas_.workingImage, palette_.rightColor);
     } else {
-      setPictureOf(canvas_.picture5, slot.picture());
+      setPictureOf(canvas_.workingImage, slot.picture());
       canvas_.commitWorkingImage();
     }
     canvas_.renderImageToView();
@@ -34,9 +34,9 @@ void PartEditor::Picture11_MouseUp(int index, int button) {
 
 void PartEditor::Picture19_Click() {
   if (!messages_.askYesNo("Replace Part?", "Replace A Part")) return;
-  for (Surface& s : parts_.picture11)
+  for (Surface& s : parts_.slots)
     if (!s.border()) {
-      setPictureOf(s, canvas_.picture5.picture());
+      setPictureOf(s, canvas_.workingImage.picture());
       s.commit();
     }
 }

@@ -17,8 +17,8 @@ class PartEditor {
   PartEditor& operator=(const PartEditor&) = delete;
 
   // "AND": a right click lays the slot over the working image instead of replacing it.
-  bool check2 = false;
-  void Check2_Click(bool checked) { check2 = checked; }
+  bool layOver = false;
+  void Check2_Click(bool checked) { layOver = checked; }
 
   // Any button selects slot i alone; the right button also loads it into the editor.
   void Picture11_MouseUp(int index, int button);

@@ -6,11 +6,11 @@
 namespace dolvane {
 
 PartSlots::PartSlots(BuiltInLists builtIn) : builtIn_(std::move(builtIn)) {
-  picture11.reserve(kSlots);
+  slots.reserve(kSlots);
   for (int i = 0; i < kSlots; ++i) {
-    picture11.emplace_back(kSpriteSide, kSpriteSide, kWhite);
-    picture11.back().setBorder(i >= kResults);
-    picture11.back().visible = i < 3 || i >= kResults;
+    slots.emplace_back(kSpriteSide, kSpriteSide, kWhite);
+    slots.back().setBorder(i >= kResults);
+    slots.back().visible = i < 3 || i >= kResults;
   }
 }
 
@@ -27,11 +27,11 @@ void PartSlots::loadDefaultSet(Catalogue& choices) {
 void PartSlots::snapshotPartLists() {
   for (int n = 1; n <= kPartLists; ++n)
     for (int s = firstSlotOf(n); s < firstSlotOf(n) + kVariants; ++s)
-      ilss[static_cast<std::size_t>(n - 1)].add(s - firstSlotOf(n) + 1, slot(s).picture());
+      currentSetLists[static_cast<std::size_t>(n - 1)].add(s - firstSlotOf(n) + 1, slot(s).picture());
 }
 
 void PartSlots::refreshPartLists() {
-  for (auto& list : ilss) list.clear();
+  for (auto& list : currentSetLists) list.clear();
   snapshotPartLists();
 }
 

@@ -20,8 +20,8 @@ class PartSlots {
 
   explicit PartSlots(BuiltInLists builtIn);
 
-  std::vector<Surface> picture11;
-  std::array<ImageList, kPartLists> ilss;  // ilss[n - 1] is ILss n
+  std::vector<Surface> slots;
+  std::array<ImageList, kPartLists> currentSetLists;  // ilss[n - 1] is ILss n
 
   const BuiltInLists& builtIn() const { return builtIn_; }
 
@@ -31,10 +31,12 @@ class PartSlots {
 
   // ILss n covers the slots 12 n ... 12 n + 11.
   static constexpr int firstSlotOf(int n) { return kVariants * n; }
-  ImageList& listOfSlot(int slot) { return ilss[static_cast<std::size_t>(slot / kVariants - 1)]; }
-  const ImageList& listOfSlot(int slot) const { return ilss[static_cast<std::size_t>(slot / kVariants - 1)]; }
-  Surface& slot(int i) { return picture11[static_cast<std::size_t>(i)]; }
-  const Surface& slot(int i) const { return picture11[static_cast<std::size_t>(i)]; }
+  ImageList& listOfSlot(int slot) { return currentSetLists[static_cast<std::size_t>(slot / kVariants - 1)]; }
+  const ImageList& listOfSlot(int slot) const {
+    return currentSetLists[static_cast<std::size_t>(slot / kVariants - 1)];
+  }
+  Surface& slot(int i) { return slots[static_cast<std::size_t>(i)]; }
+  const Surface& slot(int i) const { return slots[static_cast<std::size_t>(i)]; }
 
   // The built-in pictures into the part slots (as many as each list holds)
   // and every choice back to variant 0.

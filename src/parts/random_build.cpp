@@ -16,7 +16,7 @@ constexpr std::array<PartCategory, 6> kShown = {PartCategory::head, PartCategory
 }  // namespace
 
 void RandomBuild::Command9_Click() {
-  picture22.setPicture(canvas_.picture1.image());
+  keptView.setPicture(canvas_.view.image());
   std::array<int, kCategories> drawn{};
   for (PartCategory c : kDrawn) {
     const int base = rowOf(c).frontBase;
@@ -32,7 +32,7 @@ void RandomBuild::Command9_Click() {
   if (afterDraws_) afterDraws_();
   canvas_.clear();
   builder_.build();
-  canvas_.picture6.setPicture(picture22.image());
+  canvas_.undoSnapshot.setPicture(keptView.image());
 }
 
 }  // namespace dolvane

@@ -28,7 +28,7 @@ class RandomBuild {
   // comes after them from the same generator. None (the default) draws nothing more.
   void setAfterDraws(std::function<void()> afterDraws) { afterDraws_ = std::move(afterDraws); }
 
-  Surface picture22{kViewSize, kViewSize};  // the editor view kept meanwhile
+  Surface keptView{kViewSize, kViewSize};  // the editor view kept meanwhile
 
  private:
   Canvas& canvas_;

@@ -26,7 +26,7 @@ class ColourDialog {
  public:
   virtual ~ColourDialog() = default;
   // Opens on `start`; the chosen colour, or nothing when the user cancels.
-  virtual std::optional<Colour> showColor(Colour start) = 0;
+  virtual std::optional<Colour> showColour(Colour start) = 0;
 };
 
 class MessageBoxes {

@@ -42,7 +42,7 @@ void Surface::clearPicture() {
   repaint();
 }
 
-void Surface::setBackColor(Colour c) {
+void Surface::setBackColour(Colour c) {
   back_ = c;
   repaint();
 }

@@ -34,9 +34,9 @@ class Surface {
   // The picture becomes what the surface shows now.
   void commit() { picture_ = image_; }
 
-  Colour backColor() const { return back_; }
+  Colour backColour() const { return back_; }
   // Like a picture box, a new back colour repaints: the picture over the colour.
-  void setBackColor(Colour c);
+  void setBackColour(Colour c);
 
   bool border() const { return border_; }
   void setBorder(bool on);

@@ -5,7 +5,7 @@
 namespace dolvane {
 
 void SpriteSheet::clearSS() {
-  picture1.clearPicture();
+  sheetImage.clearPicture();
   sheetCol = 0;
   sheetRow = 0;
 }
@@ -22,10 +22,10 @@ bool SpriteSheet::addStrip(bool askWhenFull) {
   }
   // A slot without a picture leaves its cell as it was; the occupied flags play no part.
   for (int i = 0; i < Strip::kSlots; ++i)
-    if (const auto& kept = strip_.picture15[static_cast<std::size_t>(i)].picture())
-      picture1.paintPicture(*kept, sheetCol + kSpriteSide * i, sheetRow, 0, 0, kSpriteSide, kSpriteSide);
+    if (const auto& kept = strip_.slots[static_cast<std::size_t>(i)].picture())
+      sheetImage.paintPicture(*kept, sheetCol + kSpriteSide * i, sheetRow, 0, 0, kSpriteSide, kSpriteSide);
   sheetCol = static_cast<std::int16_t>(sheetCol + kStripWidth);
-  picture1.commit();
+  sheetImage.commit();
   return true;
 }
 
@@ -42,9 +42,10 @@ void SpriteSheet::mnuSpriteSheet_Click() { show(); }
 
 void SpriteSheet::mnuNewSpriteSheet_Click() {
   if (desktop_.messages.askYesNo("Save Existing Sprite Sheet?", "New Sprite Sheet")) {
-    picture1.commit();
+    sheetImage.commit();
     // A failed save keeps the sheet, so the user can still save it somewhere else.
-    if (savePictureWithDialog(picture1.image(), desktop_.cd1, desktop_.files, desktop_.messages) == SaveOutcome::Failed)
+    if (savePictureWithDialog(sheetImage.image(), desktop_.mainFileDialog, desktop_.files, desktop_.messages) ==
+        SaveOutcome::Failed)
       return;
   }
   clearSS();
@@ -53,8 +54,8 @@ void SpriteSheet::mnuNewSpriteSheet_Click() {
 void SpriteSheet::Command1_Click() { desktop_.windows.hide(Window::SpriteSheet); }
 
 void SpriteSheet::Command2_Click() {
-  picture1.commit();
-  savePictureWithDialog(picture1.image(), desktop_.sheetCd1, desktop_.files, desktop_.messages);
+  sheetImage.commit();
+  savePictureWithDialog(sheetImage.image(), desktop_.sheetFileDialog, desktop_.files, desktop_.messages);
 }
 
 void SpriteSheet::Command3_Click() {

@@ -19,8 +19,8 @@ class SpriteSheet {
 
   // What the sheet asks of the desktop: a part of the program's services.
   struct Desktop {
-    FileDialog& cd1;       // the main window's, for New Sprite Sheet
-    FileDialog& sheetCd1;  // the sheet window's own
+    FileDialog& mainFileDialog;   // the main window's, for New Sprite Sheet
+    FileDialog& sheetFileDialog;  // the sheet window's own
     PictureFiles& files;
     MessageBoxes& messages;
     WindowHost& windows;
@@ -36,7 +36,7 @@ class SpriteSheet {
   std::int16_t sheetRow = 0;
 
   // frmSpriteSheet's Picture1.
-  Surface picture1{kSize, kSize};
+  Surface sheetImage{kSize, kSize};
 
   void clearSS();
 

@@ -15,15 +15,15 @@ class Strip {
  public:
   static constexpr int kSlots = 8;
 
-  Strip(Canvas& canvas, const PartSlots& parts, FileDialog& cd1, PictureFiles& files, MessageBoxes& messages);
+  Strip(Canvas& canvas, const PartSlots& parts, FileDialog& fileDialog, PictureFiles& files, MessageBoxes& messages);
   Strip(const Strip&) = delete;
   Strip& operator=(const Strip&) = delete;
 
-  std::array<Surface, kSlots> picture15;
+  std::array<Surface, kSlots> slots;
   // Where the strip file is put together; never shown.
-  Surface picture23{kSlots * kSpriteSide, kSpriteSide};
+  Surface stripImage{kSlots * kSpriteSide, kSpriteSide};
 
-  bool occupied(int i) const { return picture15[static_cast<std::size_t>(i)].border(); }
+  bool occupied(int i) const { return slots[static_cast<std::size_t>(i)].border(); }
 
   // "<-": results 0, 1, 2 go after the highest occupied slot.
   void Command15_Click();
@@ -45,7 +45,7 @@ class Strip {
 
   Canvas& canvas_;
   const PartSlots& parts_;
-  FileDialog& cd1_;
+  FileDialog& fileDialog_;
   PictureFiles& files_;
   MessageBoxes& messages_;
 };

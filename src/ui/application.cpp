@@ -90,8 +90,8 @@ Application::Application(std::string programFolder, BuiltInLists builtIn)
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   QApplication::setFont(font);
-  Services services{cd1_,     sheetCd1_, colourDialog_,           messages_, settings_, files_,
-                    windows_, rnd_,      std::move(programFolder)};
+  Services services{fileDialog_, sheetFileDialog_,        colourDialog_, messages_, settings_, files_, windows_,
+                    rnd_,        std::move(programFolder)};
   model_ = std::make_unique<MainPainter>(services, std::move(builtIn));
   colours_ = std::make_unique<PartColours>(*model_);
   exports_ = std::make_unique<ExportMenu>(*model_, ExportServices{pictureCd_, characterCd_, exportDialog_, dataFiles_},

@@ -59,8 +59,8 @@ class Application {
  private:
   MainWindow* window_ = nullptr;
   QWidget* parent_ = nullptr;  // what dialogs are owned by
-  QtFileDialog cd1_{parent_};
-  QtFileDialog sheetCd1_{parent_};
+  QtFileDialog fileDialog_{parent_};
+  QtFileDialog sheetFileDialog_{parent_};
   QtColourDialog colourDialog_{parent_};
   QtMessageBoxes messages_{parent_};
   QtSettingsStore settings_;

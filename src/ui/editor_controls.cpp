@@ -22,7 +22,7 @@ constexpr std::array<const char*, 4> kToolIcons = {"tool-pen", "tool-eyedropper"
 
 void buildCanvas(MainWindow& w) {
   MainPainter& m = w.model();
-  SurfaceView* view = w.addSurface(m.canvas.picture1, layout::kView.x(), layout::kView.y());
+  SurfaceView* view = w.addSurface(m.canvas.view, layout::kView.x(), layout::kView.y());
   // Qt keeps sending moves and the release to the view while a button is held,
   // also outside it, so a stroke may leave the view and come back.
   view->onPress = [&w, &m](const MouseEvent& e) {
@@ -34,7 +34,7 @@ void buildCanvas(MainWindow& w) {
   view->onRelease = [&w, &m](const MouseEvent& e) {
     w.run([&] { m.tools.Picture1_MouseUp(e.button, e.shift, e.x, e.y); });
   };
-  w.addSurface(m.canvas.picture5, layout::kWorkingImage.x(), layout::kWorkingImage.y());
+  w.addSurface(m.canvas.workingImage, layout::kWorkingImage.x(), layout::kWorkingImage.y());
   w.addButton(layout::kUndo, QStringLiteral("undo"), QStringLiteral("Undo Last Action"),
               [&m] { m.canvas.Command18_Click(); });
 }
@@ -65,7 +65,7 @@ void buildToolPalette(MainWindow& w) {
   QLabel* caption = w.addLabel(layout::kToolCaption, QString());
   caption->setObjectName(QStringLiteral("Label1"));
   w.addSync([&m, chosen, caption, pictures, shown = -1]() mutable {
-    const int tool = m.tools.image2Tool;
+    const int tool = m.tools.shownTool;
     if (tool != shown) {
       shown = tool;
       const bool drawn = tool >= 0 && tool < 4 && !pictures[static_cast<std::size_t>(tool)].isNull();
@@ -74,7 +74,7 @@ void buildToolPalette(MainWindow& w) {
       else
         chosen->clear();
     }
-    const QString text = QString::fromStdString(m.tools.label1Caption);
+    const QString text = QString::fromStdString(m.tools.toolCaption);
     if (caption->text() != text) caption->setText(text);
   });
 }
@@ -88,21 +88,21 @@ void buildColourBoxes(MainWindow& w) {
   box->setGeometry(layout::kColourBoxes);
   for (int i = 0; i < Palette::kBoxes; ++i) {
     const QPoint at = layout::paletteBox(i, i >= Palette::kFirstCustom);
-    SurfaceView* v = w.addSurface(palette.picture3[static_cast<std::size_t>(i)], at.x(), at.y(), box);
+    SurfaceView* v = w.addSurface(palette.paletteBoxes[static_cast<std::size_t>(i)], at.x(), at.y(), box);
     if (i == Palette::kFirstCustom) v->setToolTip(QStringLiteral("SHIFT + Click = Select Color"));
     v->onPress = [&w, &palette, i](const MouseEvent& e) {
       w.run([&] { palette.Picture3_MouseDown(i, e.button, e.shift); });
     };
   }
   for (int i = 0; i < 2; ++i)
-    w.addSurface(palette.picture4[static_cast<std::size_t>(i)], layout::colourBox(i).x(), layout::colourBox(i).y(),
-                 box);
+    w.addSurface(palette.chosenColourBoxes[static_cast<std::size_t>(i)], layout::colourBox(i).x(),
+                 layout::colourBox(i).y(), box);
 
   QGroupBox* tones = w.addFrame(layout::kTones, QStringLiteral("5 tone"));
   tones->setObjectName(QStringLiteral("Frame3"));
   for (int i = 0; i < Palette::kTones; ++i) {
     const QPoint at = layout::toneBox(i);
-    SurfaceView* v = w.addSurface(palette.picture10[static_cast<std::size_t>(i)], at.x(), at.y(), tones);
+    SurfaceView* v = w.addSurface(palette.toneBoxes[static_cast<std::size_t>(i)], at.x(), at.y(), tones);
     v->onPress = [&w, &palette, i](const MouseEvent& e) { w.run([&] { palette.Picture10_MouseDown(i, e.button); }); };
   }
 
@@ -121,7 +121,7 @@ void buildColourBoxes(MainWindow& w) {
   }
   w.addSync([&palette, fields] {
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      const QString text = QString::fromStdString(palette.text1[i]);
+      const QString text = QString::fromStdString(palette.rgbFields[i]);
       if (fields[i]->text() != text) fields[i]->setText(text);
     }
   });
@@ -134,15 +134,15 @@ void buildSelection(MainWindow& w) {
   for (int i = 0; i < kSpriteSide; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const QPoint row = layout::rowStripCell(i), column = layout::columnStripCell(i);
-    SurfaceView* vertical = w.addSurface(selection.picture17[k], row.x(), row.y());
+    SurfaceView* vertical = w.addSurface(selection.rowSelectors[k], row.x(), row.y());
     vertical->followVisible = true;
-    vertical->setVisible(selection.picture17[k].visible);
+    vertical->setVisible(selection.rowSelectors[k].visible);
     vertical->onRelease = [&w, &selection, i](const MouseEvent& e) {
       w.run([&] { selection.Picture17_MouseUp(i, e.button); });
     };
-    SurfaceView* horizontal = w.addSurface(selection.picture18[k], column.x(), column.y());
+    SurfaceView* horizontal = w.addSurface(selection.columnSelectors[k], column.x(), column.y());
     horizontal->followVisible = true;
-    horizontal->setVisible(selection.picture18[k].visible);
+    horizontal->setVisible(selection.columnSelectors[k].visible);
     horizontal->onRelease = [&w, &selection, i](const MouseEvent& e) {
       w.run([&] { selection.Picture18_MouseUp(i, e.button); });
     };

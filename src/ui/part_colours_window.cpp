@@ -92,9 +92,9 @@ void PartColoursWindow::refresh() {
     const QString more = row.more > 0 ? QStringLiteral("+%1 more").arg(row.more) : QString();
     if (more_[static_cast<std::size_t>(r)]->text() != more) more_[static_cast<std::size_t>(r)]->setText(more);
   }
-  if (random_->isChecked() != model_.check1) {
+  if (random_->isChecked() != model_.randomColours) {
     const QSignalBlocker block(random_);
-    random_->setChecked(model_.check1);
+    random_->setChecked(model_.randomColours);
   }
 }
 

@@ -84,8 +84,10 @@ void buildPanel(MainWindow& w, const PanelPlace& panel) {
   const auto k = static_cast<std::size_t>(row.orderBox);
   QRect front, back;
   layout::orderBoxes(panel.shape, front, back);
-  addOrderBox(w, frame, front, m.catalogue.combo1[k])->setObjectName(QStringLiteral("Combo1_%1").arg(row.orderBox));
-  addOrderBox(w, frame, back, m.catalogue.combo2[k])->setObjectName(QStringLiteral("Combo2_%1").arg(row.orderBox));
+  addOrderBox(w, frame, front, m.catalogue.frontOrderBoxes[k])
+      ->setObjectName(QStringLiteral("Combo1_%1").arg(row.orderBox));
+  addOrderBox(w, frame, back, m.catalogue.backOrderBoxes[k])
+      ->setObjectName(QStringLiteral("Combo2_%1").arg(row.orderBox));
 }
 
 void buildResults(MainWindow& w) {
@@ -105,9 +107,9 @@ void buildCommands(MainWindow& w) {
   QObject::connect(check, &QCheckBox::toggled, &w,
                    [&w, &m](bool on) { w.run([&m, on] { m.partEditor.Check2_Click(on); }); });
   w.addSync([&m, check] {
-    if (check->isChecked() == m.partEditor.check2) return;
+    if (check->isChecked() == m.partEditor.layOver) return;
     const QSignalBlocker block(check);
-    check->setChecked(m.partEditor.check2);
+    check->setChecked(m.partEditor.layOver);
   });
   w.addButton(layout::kBuild, QStringLiteral("build"), QStringLiteral("Cobble current Option Selections into image"),
               [&m] { m.builder.Command8_Click(); });

@@ -19,7 +19,7 @@ SpriteSheetWindow::SpriteSheetWindow(MainWindow& main)
     : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       main_(main),
       sheet_(main.model().sheet),
-      view_(new SurfaceView(this, sheet_.picture1, kMargin, kMargin)) {
+      view_(new SurfaceView(this, sheet_.sheetImage, kMargin, kMargin)) {
   setWindowTitle(QStringLiteral("Sprite Sheet"));
   setModal(true);
   const int buttonTop = kMargin + SpriteSheet::kSize + kMargin;

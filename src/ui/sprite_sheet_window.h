@@ -21,7 +21,7 @@ class SpriteSheetWindow : public QDialog {
   void refresh();
   SurfaceView* view() { return view_; }
 
- public slots:
+ public Q_SLOTS:
   // Esc and a close request from the desktop do what "&Close" does.
   void reject() override;
 

@@ -19,7 +19,7 @@ void buildStrip(MainWindow& w) {
   QGroupBox* frame =
       w.addFrame(layout::kStripFrame, QStringLiteral("IMGS"), QStringLiteral("Left-Click Select/ Right-Click Delete"));
   for (int i = 0; i < Strip::kSlots; ++i) {
-    SurfaceView* slot = w.addSurface(m.strip.picture15[static_cast<std::size_t>(i)], layout::kStripSlotLeft,
+    SurfaceView* slot = w.addSurface(m.strip.slots[static_cast<std::size_t>(i)], layout::kStripSlotLeft,
                                      layout::kStripSlotTop + layout::kStripSlotStep * i, frame);
     slot->onRelease = [&w, &m, i](const MouseEvent& e) {
       w.run([&m, i, button = e.button] { m.strip.Picture15_MouseUp(i, button); });
@@ -46,7 +46,7 @@ void buildSheetCommands(MainWindow& w) {
 
 void buildToning(MainWindow& w) {
   MainPainter& m = w.model();
-  QComboBox* combo = w.addComboBox(layout::kPercentage, m.toning.combo3);
+  QComboBox* combo = w.addComboBox(layout::kPercentage, m.toning.percentageBox);
   combo->setObjectName(QStringLiteral("Combo3"));
   w.addButton(layout::kSplat, QStringLiteral("splat"), QStringLiteral("Randomly Tone By Percentage"),
               [&m] { m.toning.Command17_Click(); });

@@ -25,7 +25,7 @@ struct EditorState {
 };
 
 EditorState stateOf(const Canvas& c) {
-  return {c.picture5.image(), c.picture1.image(), c.picture6.image(), c.picture5.picture()};
+  return {c.workingImage.image(), c.view.image(), c.undoSnapshot.image(), c.workingImage.picture()};
 }
 
 TEST(BmpName, TheExtensionIsAddedUnlessTheNameEndsInExactlyDotBmp) {
@@ -40,7 +40,7 @@ TEST(BmpName, TheExtensionIsAddedUnlessTheNameEndsInExactlyDotBmp) {
   };
   for (const auto& [name, written] : cases) {
     Harness h;
-    h.cd1.answers.push_back(std::string("/out/") + name);
+    h.fileDialog.answers.push_back(std::string("/out/") + name);
     h.model.mnuFileSave_Click();
     ASSERT_EQ(h.files.files.size(), 1u) << name;
     EXPECT_EQ(h.files.files.begin()->first, std::string("/out/") + written) << name;
@@ -54,16 +54,16 @@ TEST(FileOpen, PlacesThePictureAtTheTopLeftCutOrPaddedWithWhite) {
     c.paintCell(31, 31, kRed);  // must not survive an open, whatever the file's size
     const Picture file = gradient(side, side);
     h.files.files["/in/a.bmp"] = file;
-    const Picture snapshot = c.picture6.image();
-    h.cd1.answers.push_back("/in/a.bmp");
+    const Picture snapshot = c.undoSnapshot.image();
+    h.fileDialog.answers.push_back("/in/a.bmp");
     h.model.mnuFileOpen_Click();
 
     const Picture expected = file.cropped(32, 32, kWhite);
-    EXPECT_EQ(c.picture5.image(), expected) << side;
-    EXPECT_EQ(c.picture5.picture(), expected) << side;  // committed too
-    EXPECT_EQ(test::viewCells(c.picture1), expected) << side;
-    EXPECT_EQ(c.picture1.point(10, 3), kBlack) << "grid redrawn";
-    EXPECT_EQ(c.picture6.image(), snapshot) << "no undo snapshot";
+    EXPECT_EQ(c.workingImage.image(), expected) << side;
+    EXPECT_EQ(c.workingImage.picture(), expected) << side;  // committed too
+    EXPECT_EQ(test::viewCells(c.view), expected) << side;
+    EXPECT_EQ(c.view.point(10, 3), kBlack) << "grid redrawn";
+    EXPECT_EQ(c.undoSnapshot.image(), snapshot) << "no undo snapshot";
     EXPECT_EQ(h.files.files.at("/in/a.bmp"), file) << "the file is only read";
   }
 }
@@ -75,21 +75,21 @@ TEST(FileOpen, UndoAfterOpenGoesBackToTheLastSnapshot) {
   c.commitWorkingImage();
   c.takeUndoSnapshot();
   h.files.files["/in/a.bmp"] = gradient(32, 32);
-  h.cd1.answers.push_back("/in/a.bmp");
+  h.fileDialog.answers.push_back("/in/a.bmp");
   h.model.mnuFileOpen_Click();
   h.model.mnuUndo_Click();
-  EXPECT_EQ(c.picture5.point(2, 2), kBlue);
-  EXPECT_EQ(c.picture5.point(5, 5), kWhite);
+  EXPECT_EQ(c.workingImage.point(2, 2), kBlue);
+  EXPECT_EQ(c.workingImage.point(5, 5), kWhite);
 }
 
 TEST(FileOpen, ReplaceSelectedPartRightAfterUsesTheOpenedImage) {
   Harness h;
   h.model.partEditor.Picture11_MouseUp(12, 1);
   h.files.files["/in/a.bmp"] = gradient(40, 20);
-  h.cd1.answers.push_back("/in/a.bmp");
+  h.fileDialog.answers.push_back("/in/a.bmp");
   h.model.mnuFileOpen_Click();
   h.model.partEditor.Picture19_Click();
-  EXPECT_EQ(h.model.parts.picture11[12].image(), gradient(40, 20).cropped(32, 32));
+  EXPECT_EQ(h.model.parts.slots[12].image(), gradient(40, 20).cropped(32, 32));
 }
 
 TEST(FileOpenAndSave, CancelEmptyNameOrUnreadableFileChangeNothing) {
@@ -101,19 +101,19 @@ TEST(FileOpenAndSave, CancelEmptyNameOrUnreadableFileChangeNothing) {
   const EditorState before = stateOf(c);
 
   h.model.mnuFileOpen_Click();  // cancel
-  h.cd1.answers.push_back("");
+  h.fileDialog.answers.push_back("");
   h.model.mnuFileOpen_Click();
-  h.cd1.answers.push_back("/in/missing.bmp");
+  h.fileDialog.answers.push_back("/in/missing.bmp");
   h.model.mnuFileOpen_Click();
   h.model.mnuFileSave_Click();  // cancel
-  h.cd1.answers.push_back("");
+  h.fileDialog.answers.push_back("");
   h.model.mnuFileSave_Click();
 
   EXPECT_EQ(stateOf(c), before);
   EXPECT_TRUE(h.files.files.empty());
   EXPECT_TRUE(h.messages.notices.empty());
   EXPECT_TRUE(h.messages.questions.empty());
-  EXPECT_EQ(h.cd1.shown, 5);
+  EXPECT_EQ(h.fileDialog.shown, 5);
 }
 
 TEST(FileSave, WritesWhatTheWorkingImageShowsCommittedOrNot) {
@@ -122,7 +122,7 @@ TEST(FileSave, WritesWhatTheWorkingImageShowsCommittedOrNot) {
   c.paintCell(1, 1, kRed);
   c.commitWorkingImage();
   c.paintCell(2, 1, kBlue);  // drawn, not committed
-  h.cd1.answers.push_back("/out/a");
+  h.fileDialog.answers.push_back("/out/a");
   h.model.mnuFileSave_Click();
   const Picture& saved = h.files.files.at("/out/a.bmp");
   EXPECT_EQ(saved.width(), 32);
@@ -131,7 +131,7 @@ TEST(FileSave, WritesWhatTheWorkingImageShowsCommittedOrNot) {
   EXPECT_EQ(saved.pixel(2, 1), kBlue);
 
   h.model.mnuClear_Click();
-  h.cd1.answers.push_back("/out/a.bmp");
+  h.fileDialog.answers.push_back("/out/a.bmp");
   h.model.mnuFileSave_Click();
   EXPECT_EQ(h.files.files.at("/out/a.bmp"), Picture(32, 32, kWhite));
 }
@@ -143,7 +143,7 @@ TEST(FileSave, AFailedSaveSaysWhichFileAndWhyAndChangesNothingElse) {
   h.files.files["/no-such-folder/a.bmp"] = gradient(8, 8);  // what was there stays
   h.files.failing = {"/no-such-folder/"};
   const EditorState before = stateOf(c);
-  h.cd1.answers.push_back("/no-such-folder/a");
+  h.fileDialog.answers.push_back("/no-such-folder/a");
   h.model.mnuFileSave_Click();
 
   ASSERT_EQ(h.messages.notices.size(), 1u);

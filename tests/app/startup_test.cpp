@@ -17,10 +17,10 @@ TEST(StartUp, FirstStartWithAnEmptyStore) {
   EXPECT_EQ(m.palette.leftColor, kBlack);
   EXPECT_EQ(m.palette.rightColor, kWhite);
   EXPECT_EQ(m.tools.toolMode, DrawTool);
-  EXPECT_EQ(m.tools.label1Caption, "Draw Tool");
+  EXPECT_EQ(m.tools.toolCaption, "Draw Tool");
   EXPECT_EQ(m.canvas.cellSize, 10);
-  EXPECT_EQ(m.canvas.picture1.point(10, 0), kBlack);  // grid drawn
-  EXPECT_EQ(m.canvas.picture1.point(0, 0), kWhite);
+  EXPECT_EQ(m.canvas.view.point(10, 0), kBlack);  // grid drawn
+  EXPECT_EQ(m.canvas.view.point(0, 0), kWhite);
   EXPECT_EQ((std::vector<int>{m.selection.selTop, m.selection.selBottom, m.selection.selLeft, m.selection.selRight}),
             (std::vector<int>{0, 31, 0, 31}));
   EXPECT_EQ(h.windows.calls.front(), "showMain");

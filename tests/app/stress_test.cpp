@@ -47,17 +47,17 @@ class StressWalk {
       if (s % 7 != 3 && s % 24 != 0) h_.files.files["/sets/holes/" + CustomSets::fileName(s)] = noise(1 + s % 40, 32);
     }
     h_.files.failing = {"/readonly/"};
-    surfaces_ = {{&m_.canvas.picture5, 32, 32},         {&m_.canvas.picture1, 320, 320},
-                 {&m_.canvas.picture6, 320, 320},       {&m_.transform.picture14, 32, 32},
-                 {&m_.randomBuild.picture22, 320, 320}, {&m_.strip.picture23, 256, 32},
-                 {&m_.sheet.picture1, 512, 512}};
-    for (auto& s : m_.parts.picture11) surfaces_.push_back({&s, 32, 32});
-    for (auto& s : m_.strip.picture15) surfaces_.push_back({&s, 32, 32});
-    for (auto& s : m_.selection.picture17) surfaces_.push_back({&s, 10, 10});
-    for (auto& s : m_.selection.picture18) surfaces_.push_back({&s, 10, 10});
-    for (auto& s : m_.palette.picture3) surfaces_.push_back({&s, 8, 8});
-    for (auto& s : m_.palette.picture4) surfaces_.push_back({&s, 35, 28});
-    for (auto& s : m_.palette.picture10) surfaces_.push_back({&s, 9, 15});
+    surfaces_ = {{&m_.canvas.workingImage, 32, 32},    {&m_.canvas.view, 320, 320},
+                 {&m_.canvas.undoSnapshot, 320, 320},  {&m_.transform.mirrorScratch, 32, 32},
+                 {&m_.randomBuild.keptView, 320, 320}, {&m_.strip.stripImage, 256, 32},
+                 {&m_.sheet.sheetImage, 512, 512}};
+    for (auto& s : m_.parts.slots) surfaces_.push_back({&s, 32, 32});
+    for (auto& s : m_.strip.slots) surfaces_.push_back({&s, 32, 32});
+    for (auto& s : m_.selection.rowSelectors) surfaces_.push_back({&s, 10, 10});
+    for (auto& s : m_.selection.columnSelectors) surfaces_.push_back({&s, 10, 10});
+    for (auto& s : m_.palette.paletteBoxes) surfaces_.push_back({&s, 8, 8});
+    for (auto& s : m_.palette.chosenColourBoxes) surfaces_.push_back({&s, 35, 28});
+    for (auto& s : m_.palette.toneBoxes) surfaces_.push_back({&s, 9, 15});
   }
 
   // Empty when every step kept every rule, else what broke, where and after what.
@@ -191,7 +191,7 @@ class StressWalk {
   void stripTransfer() {
     for (auto& s : shadowStrip_)
       if (!s) {
-        s = m_.canvas.picture5.image();
+        s = m_.canvas.workingImage.image();
         break;
       }
     say("Picture16_Click");
@@ -235,8 +235,8 @@ class StressWalk {
     h_.messages.answers.clear();
     h_.messages.questions.clear();
     h_.messages.notices.clear();
-    h_.cd1.answers.clear();
-    h_.sheetCd1.answers.clear();
+    h_.fileDialog.answers.clear();
+    h_.sheetFileDialog.answers.clear();
     h_.colour.startedOn.clear();
     h_.windows.calls.clear();
   }
@@ -293,8 +293,8 @@ class StressWalk {
     }
     if (pick < 67) {
       const int k = below(kCategories);
-      ComboBox& box = chance(50) ? m.catalogue.combo1[k] : m.catalogue.combo2[k];
-      const char* which = &box == &m.catalogue.combo1[k] ? "Combo1(" : "Combo2(";
+      ComboBox& box = chance(50) ? m.catalogue.frontOrderBoxes[k] : m.catalogue.backOrderBoxes[k];
+      const char* which = &box == &m.catalogue.frontOrderBoxes[k] ? "Combo1(" : "Combo2(";
       if (chance(60)) {
         const int i = between(-1, 12);
         say(std::string(which) + std::to_string(k) + ").select " + std::to_string(i));
@@ -308,11 +308,11 @@ class StressWalk {
       if (chance(50)) {
         const int i = between(-1, 20);
         say("Combo3.select " + std::to_string(i));
-        return m.toning.combo3.select(i);
+        return m.toning.percentageBox.select(i);
       }
       const std::string t = oddText();
       say("Combo3.type \"" + t + "\"");
-      return m.toning.combo3.type(t);
+      return m.toning.percentageBox.type(t);
     }
     if (pick < 69) return say("Command17_Click"), m.toning.Command17_Click();
     if (pick < 70) {
@@ -339,14 +339,14 @@ class StressWalk {
     }
     if (pick < 88) return stripClick();
     if (pick < 89)
-      return withDialog(h_.cd1, "mnuFileSaveStrip_Click", answer({"/out/strip", "/out/strip.bmp", "/readonly/s"}),
-                        [&] { m.mnuFileSaveStrip_Click(); });
+      return withDialog(h_.fileDialog, "mnuFileSaveStrip_Click",
+                        answer({"/out/strip", "/out/strip.bmp", "/readonly/s"}), [&] { m.mnuFileSaveStrip_Click(); });
     if (pick < 91) return withMessage("Command12_Click", [&] { m.sheet.Command12_Click(); });
     if (pick < 92) return say("Command16_Click"), m.sheet.Command16_Click();
     // Starting the sheet afresh is kept rare, so walks often fill it and meet its full-sheet question.
     if (pick < 93) {
       if (below(10) != 0) return withMessage("Command12_Click", [&] { m.sheet.Command12_Click(); });
-      h_.cd1.answers = {answer({"/out/sheet", "/out/sheet.bmp", "/readonly/sheet"})};
+      h_.fileDialog.answers = {answer({"/out/sheet", "/out/sheet.bmp", "/readonly/sheet"})};
       return withMessage("mnuNewSpriteSheet_Click", [&] { m.mnuNewSpriteSheet_Click(); });
     }
     if (pick < 94) {
@@ -356,7 +356,7 @@ class StressWalk {
         case 1:
           return say("sheet Command1_Click"), m.sheet.Command1_Click();
         case 2:
-          return withDialog(h_.sheetCd1, "sheet Command2_Click", answer({"/out/sheet2", "/readonly/sheet2"}),
+          return withDialog(h_.sheetFileDialog, "sheet Command2_Click", answer({"/out/sheet2", "/readonly/sheet2"}),
                             [&] { m.sheet.Command2_Click(); });
         default:
           if (below(4) != 0) return say("Command16_Click"), m.sheet.Command16_Click();
@@ -364,20 +364,20 @@ class StressWalk {
       }
     }
     if (pick < 96)
-      return withDialog(h_.cd1, "mnuFileOpen_Click",
+      return withDialog(h_.fileDialog, "mnuFileOpen_Click",
                         answer({"/pics/exact.bmp", "/pics/tiny.bmp", "/pics/wide.bmp", "/pics/tall.bmp",
                                 "/pics/empty.bmp", "/pics/missing.bmp", "/out/a.bmp", "/out/a", "/out/strip.bmp",
                                 "/out/sheet.bmp", "/sets/saved/bmp12.bmp"}),
                         [&] { m.mnuFileOpen_Click(); });
     if (pick < 97)
-      return withDialog(h_.cd1, "mnuFileSave_Click", answer({"/out/a", "/out/a.bmp", "/out/b.BMP", "/readonly/a"}),
-                        [&] { m.mnuFileSave_Click(); });
+      return withDialog(h_.fileDialog, "mnuFileSave_Click",
+                        answer({"/out/a", "/out/a.bmp", "/out/b.BMP", "/readonly/a"}), [&] { m.mnuFileSave_Click(); });
     if (pick < 98) {
       if (below(20) == 0)
-        return withDialog(h_.cd1, "mnuToolSaveSet_Click", answer({"/sets/saved/x.bmp", "/readonly/set/x"}),
+        return withDialog(h_.fileDialog, "mnuToolSaveSet_Click", answer({"/sets/saved/x.bmp", "/readonly/set/x"}),
                           [&] { m.mnuToolSaveSet_Click(); });
       if (below(10) == 0)
-        return withDialog(h_.cd1, "mnuToolLoadSet_Click",
+        return withDialog(h_.fileDialog, "mnuToolLoadSet_Click",
                           answer({"/sets/full/bmp40.bmp", "/sets/holes/x", "/sets/saved/bmp12.bmp", "/nowhere/x.bmp",
                                   "noslash.bmp", "/"}),
                           [&] { m.mnuToolLoadSet_Click(); });
@@ -418,32 +418,32 @@ class StressWalk {
           s.surface->image().pixels().size() != static_cast<std::size_t>(s.width * s.height))
         return "a surface is " + std::to_string(s.surface->width()) + " x " + std::to_string(s.surface->height()) +
                ", want " + std::to_string(s.width) + " x " + std::to_string(s.height);
-    if (m.parts.picture11.size() != PartSlots::kSlots) return "the slot count changed";
-    if (const auto& p = m.canvas.picture5.picture(); p && (p->width() != 32 || p->height() != 32))
+    if (m.parts.slots.size() != PartSlots::kSlots) return "the slot count changed";
+    if (const auto& p = m.canvas.workingImage.picture(); p && (p->width() != 32 || p->height() != 32))
       return "the working image's committed picture is " + std::to_string(p->width()) + " x " +
              std::to_string(p->height());
 
     const auto& sel = m.selection;
     for (int b : {sel.selTop, sel.selBottom, sel.selLeft, sel.selRight})
       if (b < 0 || b > 31) return "a selection bound is " + std::to_string(b);
-    if (auto e = checkStrip(sel.picture17, sel.selTop, sel.selBottom, "Picture17"); !e.empty()) return e;
-    if (auto e = checkStrip(sel.picture18, sel.selLeft, sel.selRight, "Picture18"); !e.empty()) return e;
+    if (auto e = checkStrip(sel.rowSelectors, sel.selTop, sel.selBottom, "Picture17"); !e.empty()) return e;
+    if (auto e = checkStrip(sel.columnSelectors, sel.selLeft, sel.selRight, "Picture18"); !e.empty()) return e;
 
     // The working image is what the view shows, cell for cell.
-    if (m.canvas.picture5.image() != test::viewCells(m.canvas.picture1)) {
+    if (m.canvas.workingImage.image() != test::viewCells(m.canvas.view)) {
       for (int r = 0; r < 32; ++r)
         for (int c = 0; c < 32; ++c)
-          if (m.canvas.picture5.point(c, r) != m.canvas.picture1.point(10 * c + 5, 10 * r + 5))
+          if (m.canvas.workingImage.point(c, r) != m.canvas.view.point(10 * c + 5, 10 * r + 5))
             return "working image pixel (" + std::to_string(c) + ", " + std::to_string(r) + ") is " +
-                   std::to_string(m.canvas.picture5.point(c, r)) + ", the view's cell shows " +
-                   std::to_string(m.canvas.picture1.point(10 * c + 5, 10 * r + 5));
+                   std::to_string(m.canvas.workingImage.point(c, r)) + ", the view's cell shows " +
+                   std::to_string(m.canvas.view.point(10 * c + 5, 10 * r + 5));
     }
-    if (released_ && m.canvas.picture5.picture() != m.canvas.picture5.image())
+    if (released_ && m.canvas.workingImage.picture() != m.canvas.workingImage.image())
       return "a release left the working image uncommitted";
 
     int unselected = 0, selected = -1;
     for (int i = 0; i < PartSlots::kSlots; ++i)
-      if (!m.parts.picture11[static_cast<std::size_t>(i)].border()) {
+      if (!m.parts.slots[static_cast<std::size_t>(i)].border()) {
         ++unselected;
         selected = i;
       }
@@ -453,7 +453,7 @@ class StressWalk {
       return std::to_string(unselected) + " slots selected before any slot click";
 
     for (int i = 0; i < Strip::kSlots; ++i) {
-      const Surface& slot = m.strip.picture15[static_cast<std::size_t>(i)];
+      const Surface& slot = m.strip.slots[static_cast<std::size_t>(i)];
       const auto& want = shadowStrip_[static_cast<std::size_t>(i)];
       if (m.strip.occupied(i) != want.has_value())
         return "strip slot " + std::to_string(i) + (want ? " should be occupied" : " should be empty");
@@ -470,8 +470,8 @@ class StressWalk {
       return "the sheet position (" + std::to_string(col) + ", " + std::to_string(sheetRow) + ") cannot be reached";
 
     for (int n = 0; n < kPartLists; ++n)
-      if (m.parts.ilss[n].count() < 0 || m.parts.ilss[n].count() > kVariants)
-        return "ILss" + std::to_string(n + 1) + " holds " + std::to_string(m.parts.ilss[n].count());
+      if (m.parts.currentSetLists[n].count() < 0 || m.parts.currentSetLists[n].count() > kVariants)
+        return "ILss" + std::to_string(n + 1) + " holds " + std::to_string(m.parts.currentSetLists[n].count());
     for (const auto& row : kCatalogue) {
       const auto i = static_cast<std::size_t>(indexOf(row.category));
       const int v = m.catalogue.optionOn[i];
@@ -482,13 +482,14 @@ class StressWalk {
     }
 
     const auto& pal = m.palette;
-    if (pal.leftColor != pal.picture4[0].backColor() || pal.rightColor != pal.picture4[1].backColor())
+    if (pal.leftColor != pal.chosenColourBoxes[0].backColour() ||
+        pal.rightColor != pal.chosenColourBoxes[1].backColour())
       return "a colour box does not show its drawing colour";
     for (Colour c : {pal.leftColor, pal.rightColor})
       if (c < 0 || c > kWhite) return "a drawing colour is " + std::to_string(c);
     if (m.tools.toolMode < DrawTool || m.tools.toolMode > LineTool ||
-        m.tools.label1Caption != Tools::caption(m.tools.toolMode) || m.tools.image2Tool != m.tools.toolMode)
-      return "the tool is " + std::to_string(m.tools.toolMode) + " captioned \"" + m.tools.label1Caption + "\"";
+        m.tools.toolCaption != Tools::caption(m.tools.toolMode) || m.tools.shownTool != m.tools.toolMode)
+      return "the tool is " + std::to_string(m.tools.toolMode) + " captioned \"" + m.tools.toolCaption + "\"";
     return {};
   }
 

@@ -41,7 +41,8 @@ TEST_F(BatchTest, RandomCharactersAreTheRandomButtonsWithTheSameGenerator) {
 
   test::Harness h(false);
   Rnd windowRnd(7);
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, h.files, h.windows, windowRnd, "/opt"},
+  MainPainter m{Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, h.files, h.windows,
+                         windowRnd, "/opt"},
                 builtIn};
   m.Form_Load();
   for (const RandomCharacter& c : made) {
@@ -63,8 +64,8 @@ TEST_F(BatchTest, RenderToBmpIsTheWindowsBuildOfTheCharacter) {
   test::ExportFakes x{h.model};
   h.model.catalogue.Option3_Click(4);
   h.model.catalogue.Option8_Click(2);
-  h.model.catalogue.combo1[8].select(11);
-  h.model.palette.setRightColor(kRed);
+  h.model.catalogue.frontOrderBoxes[8].select(11);
+  h.model.palette.setRightColour(kRed);
   x.characterDialog.answers = {"/c/knight"};
   x.menu.characters.mnuSaveCharacter_Click();
   data.files = x.data.files;
@@ -151,7 +152,8 @@ TEST_F(BatchTest, RandomColoursAreTheCheckBoxsAfterTheVariantDraws) {
 
   test::Harness h(false);
   Rnd windowRnd(7);
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, h.files, h.windows, windowRnd, "/opt"},
+  MainPainter m{Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, h.files, h.windows,
+                         windowRnd, "/opt"},
                 builtIn};
   PartColours colours(m);
   m.Form_Load();

@@ -76,7 +76,7 @@ TEST(PartColours, AMappingRedrawsExactlyThatCategorysPixelsInEveryView) {
       }
       EXPECT_EQ(mapped[view], expected) << c.name << ", view " << view;
     }
-    EXPECT_EQ(r.m.canvas.picture5.image(), mapped[0]) << c.name;
+    EXPECT_EQ(r.m.canvas.workingImage.image(), mapped[0]) << c.name;
     // The part pictures stay as they were.
     EXPECT_EQ(*r.m.parts.slot(rowOf(PartCategory::head).frontBase).picture(), r.headFront) << c.name;
     EXPECT_EQ(*r.m.parts.slot(rowOf(PartCategory::torso).sideBase).picture(), r.torsoSide) << c.name;
@@ -90,7 +90,7 @@ TEST(PartColours, NeitherTheTransparentColourNorBlackIsListedAndTheKeyStaysTrans
   ASSERT_EQ(head.count, 2);
   EXPECT_EQ(head.entries[0].own, kRed);
   EXPECT_EQ(head.entries[1].own, kYellow);
-  EXPECT_EQ(head.entries[0].ownBox.backColor(), kRed);
+  EXPECT_EQ(head.entries[0].ownBox.backColour(), kRed);
   EXPECT_FALSE(head.entries[2].visible);
   // A mapping from the key, as a file may hold, leaves the transparent pixels transparent.
   r.f.colours.mapping.set(PartCategory::head, kWhite, kBlue);
@@ -105,13 +105,13 @@ TEST(PartColours, AMappingToTheTransparentColourIsRefusedHoweverItIsChosen) {
   } cases[] = {
       {"left click with the left colour",
        [](Rig& r) {
-         r.m.palette.setLeftColor(kWhite);
+         r.m.palette.setLeftColour(kWhite);
          r.f.colours.Drawn_MouseDown(0, 0, 1, 0);
        }},
       {"a tone",
        [](Rig& r) {
          // With another key white is a colour of the part too: find red's entry.
-         r.m.palette.setRightColor(toneUp50(kBlue));
+         r.m.palette.setRightColour(toneUp50(kBlue));
          r.f.colours.followChoices();
          const auto& head = r.f.colours.rows[indexOf(PartCategory::head)];
          int red = 0;
@@ -141,10 +141,10 @@ TEST(PartColours, TheSwatchesSetTonesAndResetAMapping) {
   PartColours& pc = r.f.colours;
   pc.followChoices();
   auto& red = pc.rows[indexOf(PartCategory::head)].entries[0];
-  r.m.palette.setLeftColor(kBlue);
+  r.m.palette.setLeftColour(kBlue);
   pc.Drawn_MouseDown(0, 0, 1, 0);
-  EXPECT_EQ(red.drawnBox.backColor(), kBlue);
-  EXPECT_EQ(red.toneBoxes[0].backColor(), toneUp100(kBlue));
+  EXPECT_EQ(red.drawnBox.backColour(), kBlue);
+  EXPECT_EQ(red.toneBoxes[0].backColour(), toneUp100(kBlue));
   // A darker tone twice: each tone is of the colour drawn now.
   pc.Tone_MouseDown(0, 0, 3, 1);
   pc.Tone_MouseDown(0, 0, 3, 1);
@@ -155,13 +155,13 @@ TEST(PartColours, TheSwatchesSetTonesAndResetAMapping) {
   r.f.h.colour.answer = kGreen;
   pc.Drawn_MouseDown(0, 0, 1, 1);
   EXPECT_EQ(r.f.h.colour.startedOn, (std::vector<Colour>{toneDown50(toneDown50(kBlue))}));
-  EXPECT_EQ(red.drawnBox.backColor(), kGreen);
+  EXPECT_EQ(red.drawnBox.backColour(), kGreen);
   r.f.h.colour.answer.reset();
   pc.Drawn_MouseDown(0, 0, 1, 1);  // cancelled
-  EXPECT_EQ(red.drawnBox.backColor(), kGreen);
+  EXPECT_EQ(red.drawnBox.backColour(), kGreen);
   // Right click: drawn in itself again.
   pc.Drawn_MouseDown(0, 0, 2, 0);
-  EXPECT_EQ(red.drawnBox.backColor(), kRed);
+  EXPECT_EQ(red.drawnBox.backColour(), kRed);
   EXPECT_TRUE(pc.mapping.empty());
   // Entries beyond the row's colours do nothing.
   pc.Drawn_MouseDown(0, 2, 1, 0);
@@ -176,7 +176,7 @@ TEST(PartColours, RowsFollowTheVariantsAndMappingsWaitForTheirColour) {
   other.setPixel(0, 0, kGreen);
   r.m.parts.slot(rowOf(PartCategory::head).frontBase + 1).setPicture(other);
   pc.followChoices();
-  r.m.palette.setLeftColor(kBlue);
+  r.m.palette.setLeftColour(kBlue);
   pc.Drawn_MouseDown(0, 0, 1, 0);  // head red to blue
 
   r.m.catalogue.Option1_Click(1);
@@ -184,12 +184,12 @@ TEST(PartColours, RowsFollowTheVariantsAndMappingsWaitForTheirColour) {
   const auto& head = pc.rows[indexOf(PartCategory::head)];
   ASSERT_EQ(head.count, 1);
   EXPECT_EQ(head.entries[0].own, kGreen);
-  EXPECT_EQ(head.entries[0].drawnBox.backColor(), kGreen);
+  EXPECT_EQ(head.entries[0].drawnBox.backColour(), kGreen);
 
   r.m.catalogue.Option1_Click(0);
   pc.followChoices();
   EXPECT_EQ(head.count, 2);
-  EXPECT_EQ(head.entries[0].drawnBox.backColor(), kBlue);
+  EXPECT_EQ(head.entries[0].drawnBox.backColour(), kBlue);
   // A part edited in its slot shows its new colours.
   r.m.parts.slot(rowOf(PartCategory::head).frontBase).pset(0, 31, kGreen);
   pc.followChoices();
@@ -199,7 +199,7 @@ TEST(PartColours, RowsFollowTheVariantsAndMappingsWaitForTheirColour) {
   pc.mapping.set(PartCategory::legs, kRed, kBlue);
   pc.Command1_Click();
   EXPECT_TRUE(pc.mapping.empty());
-  EXPECT_EQ(head.entries[0].drawnBox.backColor(), kRed);
+  EXPECT_EQ(head.entries[0].drawnBox.backColour(), kRed);
 }
 
 // The real generator, counting its draws.
@@ -215,8 +215,9 @@ struct CountingRnd : RandomSource {
 struct RandomRun {
   test::Harness h{false};
   CountingRnd rnd;
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, h.files, h.windows, rnd, "/opt"},
-                test::builtInFromSourceTree()};
+  MainPainter m{
+      Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, h.files, h.windows, rnd, "/opt"},
+      test::builtInFromSourceTree()};
   std::optional<PartColours> colours;
   explicit RandomRun(bool withColours) {
     if (withColours) colours.emplace(m);
@@ -224,7 +225,7 @@ struct RandomRun {
   }
   std::vector<Picture> click() {
     m.randomBuild.Command9_Click();
-    return {m.parts.slot(0).image(), m.parts.slot(1).image(), m.parts.slot(2).image(), m.canvas.picture1.image()};
+    return {m.parts.slot(0).image(), m.parts.slot(1).image(), m.parts.slot(2).image(), m.canvas.view.image()};
   }
 };
 
@@ -253,7 +254,7 @@ TEST(PartColours, RandomColoursDrawAfterTheVariantsAColourForEachColour) {
       for (Colour c : own) {
         const Colour drawn = on.colours->mapping.drawnIn(row.category, c);
         bool inPalette = drawn == c;
-        for (const Surface& box : on.m.palette.picture3) inPalette |= box.backColor() == drawn;
+        for (const Surface& box : on.m.palette.paletteBoxes) inPalette |= box.backColour() == drawn;
         EXPECT_TRUE(inPalette) << test::nameOf(row.category);
       }
     }
@@ -281,7 +282,7 @@ TEST(PartColours, TheWindowsStateIsKeptInTheSettings) {
   test::FeatureHarness next(false, BuiltInLists{});
   next.h.settings = kept;
   next.h.model.Form_Load();
-  EXPECT_TRUE(next.colours.check1);
+  EXPECT_TRUE(next.colours.randomColours);
   EXPECT_EQ(next.colours.mapping.drawnIn(PartCategory::helmets, kYellow), rgb(1, 2, 3));
   EXPECT_EQ(next.colours.mapping.drawnIn(PartCategory::head, kRed), kBlue);
 
@@ -291,7 +292,7 @@ TEST(PartColours, TheWindowsStateIsKeptInTheSettings) {
     if (*stored) bad.h.settings.values["Dolvane/PartColours/mapping"] = stored;
     bad.h.model.Form_Load();
     EXPECT_TRUE(bad.colours.mapping.empty()) << stored;
-    EXPECT_FALSE(bad.colours.check1) << stored;
+    EXPECT_FALSE(bad.colours.randomColours) << stored;
   }
 }
 

@@ -31,14 +31,14 @@ struct EditorTest : testing::Test {
 
   // Puts a picture into the working image and shows it, committed.
   void load(const Picture& picture) {
-    canvas.picture5.setPicture(picture);
+    canvas.workingImage.setPicture(picture);
     canvas.renderImageToView();
   }
 
   // What the view shows cell by cell, and the working image.
-  Picture view() const { return viewCells(canvas.picture1); }
-  const Picture& image() const { return canvas.picture5.image(); }
-  bool committed() const { return canvas.picture5.picture() && *canvas.picture5.picture() == image(); }
+  Picture view() const { return viewCells(canvas.view); }
+  const Picture& image() const { return canvas.workingImage.image(); }
+  bool committed() const { return canvas.workingImage.picture() && *canvas.workingImage.picture() == image(); }
 };
 
 // Every cell a colour of its own, so moved cells can be traced.

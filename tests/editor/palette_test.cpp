@@ -31,7 +31,7 @@ struct PaletteTest : test::EditorTest {
   static constexpr Colour kBoxRed = 0x0000FF;  // box 17
   std::array<Colour, 5> strip() const {
     std::array<Colour, 5> s{};
-    for (int i = 0; i < 5; ++i) s[i] = p.picture10[i].backColor();
+    for (int i = 0; i < 5; ++i) s[i] = p.toneBoxes[i].backColour();
     return s;
   }
   static std::array<Colour, 5> tonesOf(Colour c) {
@@ -43,18 +43,18 @@ struct PaletteTest : test::EditorTest {
 };
 
 TEST_F(PaletteTest, StartsWithTheFixedColoursBlackAndWhiteAndAnUntonedStrip) {
-  EXPECT_EQ(p.picture3[0].backColor(), kWhite);
-  EXPECT_EQ(p.picture3[17].backColor(), kRed);
-  EXPECT_EQ(p.picture3[22].backColor(), kBlue);
-  EXPECT_EQ(p.picture3[40].backColor(), kBlack);
-  EXPECT_EQ(p.picture3[47].backColor(), 0x400040);
-  for (int i = 48; i < 64; ++i) EXPECT_EQ(p.picture3[i].backColor(), kWhite);
-  EXPECT_EQ(p.picture4[0].backColor(), kBlack);
-  EXPECT_EQ(p.picture4[1].backColor(), kWhite);
+  EXPECT_EQ(p.paletteBoxes[0].backColour(), kWhite);
+  EXPECT_EQ(p.paletteBoxes[17].backColour(), kRed);
+  EXPECT_EQ(p.paletteBoxes[22].backColour(), kBlue);
+  EXPECT_EQ(p.paletteBoxes[40].backColour(), kBlack);
+  EXPECT_EQ(p.paletteBoxes[47].backColour(), 0x400040);
+  for (int i = 48; i < 64; ++i) EXPECT_EQ(p.paletteBoxes[i].backColour(), kWhite);
+  EXPECT_EQ(p.chosenColourBoxes[0].backColour(), kBlack);
+  EXPECT_EQ(p.chosenColourBoxes[1].backColour(), kWhite);
   EXPECT_EQ(strip(),
             (std::array<Colour, 5>{Palette::kWindowBackground, Palette::kWindowBackground, Palette::kWindowBackground,
                                    Palette::kWindowBackground, Palette::kWindowBackground}));
-  EXPECT_EQ(p.text1, rgbText(kBlack));
+  EXPECT_EQ(p.rgbFields, rgbText(kBlack));
 }
 
 TEST_F(PaletteTest, PressesPickByButtonWhateverCtrlOrAltAndShiftSkipsFixedBoxes) {
@@ -71,32 +71,32 @@ TEST_F(PaletteTest, PressesPickByButtonWhateverCtrlOrAltAndShiftSkipsFixedBoxes)
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "box " << k.box << " button " << k.button << " shift " << k.shift);
-    p.setLeftColor(kBlack);
-    p.setRightColor(kWhite);
+    p.setLeftColour(kBlack);
+    p.setRightColour(kWhite);
     p.fillToneStrip(kBlack);
     p.showRgbFields(kBlack);
-    const Colour own = p.picture3[static_cast<std::size_t>(k.box)].backColor();
+    const Colour own = p.paletteBoxes[static_cast<std::size_t>(k.box)].backColour();
     p.Picture3_MouseDown(k.box, k.button, k.shift);
-    EXPECT_EQ(p.picture3[static_cast<std::size_t>(k.box)].backColor(), own);
+    EXPECT_EQ(p.paletteBoxes[static_cast<std::size_t>(k.box)].backColour(), own);
     const bool picked = k.picksLeft || k.picksRight;
     EXPECT_EQ(p.leftColor, k.picksLeft ? kOrange : kBlack);
-    EXPECT_EQ(p.picture4[0].backColor(), p.leftColor);
+    EXPECT_EQ(p.chosenColourBoxes[0].backColour(), p.leftColor);
     EXPECT_EQ(p.rightColor, k.picksRight ? kOrange : kWhite);
-    EXPECT_EQ(p.picture4[1].backColor(), p.rightColor);
+    EXPECT_EQ(p.chosenColourBoxes[1].backColour(), p.rightColor);
     EXPECT_EQ(strip(), tonesOf(picked ? kOrange : kBlack));
-    EXPECT_EQ(p.text1, rgbText(picked ? kOrange : kBlack));
+    EXPECT_EQ(p.rgbFields, rgbText(picked ? kOrange : kBlack));
   }
   EXPECT_TRUE(h.colour.startedOn.empty());  // no fixed box opens the dialog
-  EXPECT_EQ(p.text1, (std::array<std::string, 3>{"0", "0", "0"}));
+  EXPECT_EQ(p.rgbFields, (std::array<std::string, 3>{"0", "0", "0"}));
   p.Picture3_MouseDown(18, 1, 0);
-  EXPECT_EQ(p.text1, (std::array<std::string, 3>{"255", "128", "0"}));
+  EXPECT_EQ(p.rgbFields, (std::array<std::string, 3>{"255", "128", "0"}));
 }
 
 TEST_F(PaletteTest, ShiftOnACustomBoxDefinesItsColourFromTheLeftColour) {
   p.Picture3_MouseDown(17, 1, 0);  // left = red, its tones in the strip
   p.Picture3_MouseDown(40, 2, 0);  // right = black, the strip follows the right pick
   const auto stripBefore = strip();
-  const auto textBefore = p.text1;
+  const auto textBefore = p.rgbFields;
   h.colour.answer = 0x123456;
   p.Picture3_MouseDown(50, 1, 1);
   h.colour.answer = 0x654321;
@@ -107,7 +107,7 @@ TEST_F(PaletteTest, ShiftOnACustomBoxDefinesItsColourFromTheLeftColour) {
   EXPECT_EQ(p.leftColor, kBoxRed);
   EXPECT_EQ(p.rightColor, kBlack);
   EXPECT_EQ(strip(), stripBefore);
-  EXPECT_EQ(p.text1, textBefore);
+  EXPECT_EQ(p.rgbFields, textBefore);
 
   h.colour.answer.reset();  // cancel
   p.Picture3_MouseDown(50, 1, 1);
@@ -131,13 +131,13 @@ TEST_F(PaletteTest, PicksFromTheToneStripLeaveTheStripAlone) {
   const auto tones = strip();
   p.Picture10_MouseDown(1, 1);
   EXPECT_EQ(p.leftColor, toneUp50(kOrange));
-  EXPECT_EQ(p.text1, rgbText(toneUp50(kOrange)));
+  EXPECT_EQ(p.rgbFields, rgbText(toneUp50(kOrange)));
   p.Picture10_MouseDown(3, 1);
   EXPECT_EQ(p.leftColor, toneDown50(kOrange));
-  EXPECT_EQ(p.picture4[0].backColor(), toneDown50(kOrange));
+  EXPECT_EQ(p.chosenColourBoxes[0].backColour(), toneDown50(kOrange));
   p.Picture10_MouseDown(4, 2);
   EXPECT_EQ(p.rightColor, toneDown100(kOrange));
-  EXPECT_EQ(p.picture4[1].backColor(), toneDown100(kOrange));
+  EXPECT_EQ(p.chosenColourBoxes[1].backColour(), toneDown100(kOrange));
   p.Picture10_MouseDown(0, 4);
   EXPECT_EQ(p.leftColor, toneDown50(kOrange));
   EXPECT_EQ(strip(), tones);
@@ -146,7 +146,7 @@ TEST_F(PaletteTest, PicksFromTheToneStripLeaveTheStripAlone) {
 TEST_F(PaletteTest, AnUntonedBoxGivesTheWindowBackground) {
   p.Picture10_MouseDown(2, 2);
   EXPECT_EQ(p.rightColor, Palette::kWindowBackground);
-  EXPECT_EQ(p.text1, rgbText(Palette::kWindowBackground));
+  EXPECT_EQ(p.rgbFields, rgbText(Palette::kWindowBackground));
 }
 
 TEST_F(PaletteTest, APaletteWithoutADialogCancelsEveryDefinition) {

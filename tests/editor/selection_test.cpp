@@ -24,14 +24,14 @@ std::string marks(std::initializer_list<std::pair<int, char>> at) {
 struct SelectionTest : test::EditorTest {
   Selection& s = m.selection;
   std::array<int, 4> bounds() const { return {s.selTop, s.selBottom, s.selLeft, s.selRight}; }
-  std::string vertical() const { return stripOf(s.picture17); }
-  std::string horizontal() const { return stripOf(s.picture18); }
+  std::string vertical() const { return stripOf(s.rowSelectors); }
+  std::string horizontal() const { return stripOf(s.columnSelectors); }
 };
 
 TEST_F(SelectionTest, StartUpShowsBothStripsAndSelectsTheWholeImage) {
   for (int i = 0; i < 32; ++i) {
-    EXPECT_TRUE(s.picture17[i].visible && s.picture18[i].visible);
-    EXPECT_EQ(s.picture17[i].width(), 10);
+    EXPECT_TRUE(s.rowSelectors[i].visible && s.columnSelectors[i].visible);
+    EXPECT_EQ(s.rowSelectors[i].width(), 10);
   }
   EXPECT_EQ(bounds(), (std::array<int, 4>{0, 31, 0, 31}));
   EXPECT_EQ(vertical(), marks({{0, 'b'}, {31, 'r'}}));
@@ -40,9 +40,9 @@ TEST_F(SelectionTest, StartUpShowsBothStripsAndSelectsTheWholeImage) {
 
 TEST(SelectionStrips, CellsBeyondTheFirstWaitForStartUp) {
   Selection s;
-  EXPECT_TRUE(s.picture17[0].visible);
-  EXPECT_FALSE(s.picture17[1].visible);
-  EXPECT_FALSE(s.picture18[31].visible);
+  EXPECT_TRUE(s.rowSelectors[0].visible);
+  EXPECT_FALSE(s.rowSelectors[1].visible);
+  EXPECT_FALSE(s.columnSelectors[31].visible);
 }
 
 TEST_F(SelectionTest, StripReleasesByButton) {

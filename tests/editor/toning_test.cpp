@@ -14,11 +14,11 @@ struct ToningTest : testing::Test {
   Harness h;
   Toning& toning = h.model.toning;
   Canvas& canvas = h.model.canvas;
-  Surface& result(int i) { return h.model.parts.picture11[static_cast<std::size_t>(i)]; }
-  void setPercentage(const std::string& typed) { toning.combo3.type(typed); }
+  Surface& result(int i) { return h.model.parts.slots[static_cast<std::size_t>(i)]; }
+  void setPercentage(const std::string& typed) { toning.percentageBox.type(typed); }
   // The working image as a committed picture, as the editor holds it after an edit.
   void setImage(const Picture& p) {
-    canvas.picture5.setPicture(p);
+    canvas.workingImage.setPicture(p);
     canvas.renderImageToView();
   }
 };
@@ -26,9 +26,9 @@ struct ToningTest : testing::Test {
 TEST_F(ToningTest, ThePercentageBoxStartsWithTwentyEntriesAndTwentySelected) {
   std::vector<std::string> want;
   for (int p = 5; p <= 100; p += 5) want.push_back(std::to_string(p));
-  EXPECT_EQ(toning.combo3.items, want);
-  EXPECT_EQ(toning.combo3.listIndex, 3);
-  EXPECT_EQ(toning.combo3.text, "20");
+  EXPECT_EQ(toning.percentageBox.items, want);
+  EXPECT_EQ(toning.percentageBox.listIndex, 3);
+  EXPECT_EQ(toning.percentageBox.text, "20");
   EXPECT_EQ(toning.percentage(), 20);
 }
 
@@ -55,13 +55,13 @@ TEST_F(ToningTest, WithoutAPercentageThePressDoesNothingAtAll) {
   setImage(Picture(32, 32, kRed));
   result(0).setPicture(Picture(32, 32, kBlue));
   canvas.paintCell(1, 1, kBlack);
-  const Picture snapshot = canvas.picture6.image();
+  const Picture snapshot = canvas.undoSnapshot.image();
   setPercentage("lots");
   toning.Command17_Click();
   EXPECT_EQ(h.rnd.drawn, 0);
-  EXPECT_EQ(canvas.picture6.image(), snapshot);
+  EXPECT_EQ(canvas.undoSnapshot.image(), snapshot);
   EXPECT_EQ(result(0).image(), Picture(32, 32, kBlue));
-  EXPECT_NE(canvas.picture5.picture(), canvas.picture5.image()) << "not even a commit";
+  EXPECT_NE(canvas.workingImage.picture(), canvas.workingImage.image()) << "not even a commit";
 }
 
 TEST_F(ToningTest, WhiteStaysWhiteAndResultZeroBecomesTheWorkingImageAnyway) {
@@ -69,7 +69,7 @@ TEST_F(ToningTest, WhiteStaysWhiteAndResultZeroBecomesTheWorkingImageAnyway) {
   setPercentage("100");
   toning.Command17_Click();
   EXPECT_EQ(h.rnd.drawn, 0);
-  EXPECT_EQ(canvas.picture5.image(), Picture(32, 32, kWhite));
+  EXPECT_EQ(canvas.workingImage.image(), Picture(32, 32, kWhite));
   EXPECT_EQ(result(0).image(), Picture(32, 32, kWhite));
   EXPECT_EQ(result(0).picture(), result(0).image());
 }
@@ -84,10 +84,10 @@ TEST_F(ToningTest, AtTwentyPercentATonedPixelIsOnlyEverLightenedByHundred) {
   toning.Command17_Click();
   EXPECT_EQ(h.rnd.drawn, 4);
   const Colour lighter = rgb(110, 255, 255);
-  EXPECT_EQ(canvas.picture5.point(0, 0), lighter);
-  EXPECT_EQ(canvas.picture5.point(0, 1), k) << "u = 0.2 is not below 20 %";
-  EXPECT_EQ(canvas.picture5.point(0, 2), lighter);
-  EXPECT_EQ(canvas.picture5.point(1, 0), k);
+  EXPECT_EQ(canvas.workingImage.point(0, 0), lighter);
+  EXPECT_EQ(canvas.workingImage.point(0, 1), k) << "u = 0.2 is not below 20 %";
+  EXPECT_EQ(canvas.workingImage.point(0, 2), lighter);
+  EXPECT_EQ(canvas.workingImage.point(1, 0), k);
 }
 
 TEST_F(ToningTest, AtHundredPercentTheQuarterOfTheDrawPicksTheStep) {
@@ -100,15 +100,15 @@ TEST_F(ToningTest, AtHundredPercentTheQuarterOfTheDrawPicksTheStep) {
   setPercentage("100");
   h.rnd.numbers = {0.1f, 0.3f, 0.6f, 0.9f, 0.6f, 0.99f};
   toning.Command17_Click();
-  EXPECT_EQ(canvas.picture5.point(0, 0), toneUp100(grey));
-  EXPECT_EQ(canvas.picture5.point(0, 1), toneUp50(grey));
-  EXPECT_EQ(canvas.picture5.point(0, 2), toneDown50(grey));
-  EXPECT_EQ(canvas.picture5.point(0, 3), toneDown100(grey));
-  EXPECT_EQ(canvas.picture5.point(0, 4), kBlack);
-  EXPECT_EQ(canvas.picture5.point(0, 5), kBlack);
-  EXPECT_EQ(test::viewCells(canvas.picture1), canvas.picture5.image());
-  EXPECT_EQ(canvas.picture1.point(10, 5), kBlack) << "grid";
-  EXPECT_EQ(canvas.picture5.picture(), canvas.picture5.image()) << "committed";
+  EXPECT_EQ(canvas.workingImage.point(0, 0), toneUp100(grey));
+  EXPECT_EQ(canvas.workingImage.point(0, 1), toneUp50(grey));
+  EXPECT_EQ(canvas.workingImage.point(0, 2), toneDown50(grey));
+  EXPECT_EQ(canvas.workingImage.point(0, 3), toneDown100(grey));
+  EXPECT_EQ(canvas.workingImage.point(0, 4), kBlack);
+  EXPECT_EQ(canvas.workingImage.point(0, 5), kBlack);
+  EXPECT_EQ(test::viewCells(canvas.view), canvas.workingImage.image());
+  EXPECT_EQ(canvas.view.point(10, 5), kBlack) << "grid";
+  EXPECT_EQ(canvas.workingImage.picture(), canvas.workingImage.image()) << "committed";
 }
 
 TEST_F(ToningTest, EveryPixelButWhiteTakesADrawAndItsStepBlackIncluded) {
@@ -140,7 +140,7 @@ TEST_F(ToningTest, EveryPixelButWhiteTakesADrawAndItsStepBlackIncluded) {
     h.rnd.numbers = {row.draw};
     toning.Command17_Click();
     EXPECT_EQ(h.rnd.drawn, 1);
-    EXPECT_EQ(canvas.picture5.point(3, 5), row.toned);
+    EXPECT_EQ(canvas.workingImage.point(3, 5), row.toned);
     EXPECT_EQ(result(0).point(3, 5), row.toned);
   }
 }
@@ -155,10 +155,10 @@ TEST_F(ToningTest, TheDrawsInterleaveWorkingImageBackAndSide) {
   toning.Command17_Click();
   EXPECT_EQ(h.rnd.drawn, 3);
   const Colour o = test::colourOfChar('o');
-  EXPECT_EQ(canvas.picture5.point(0, 0), toneUp100(o));
+  EXPECT_EQ(canvas.workingImage.point(0, 0), toneUp100(o));
   EXPECT_EQ(result(1).point(0, 0), toneUp50(o));
   EXPECT_EQ(result(2).point(0, 0), toneDown100(o));
-  EXPECT_EQ(result(0).image(), canvas.picture5.image());
+  EXPECT_EQ(result(0).image(), canvas.workingImage.image());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(result(i).picture(), result(i).image()) << i;
 }
 
@@ -166,7 +166,7 @@ TEST_F(ToningTest, TheSameStartEndsDifferentlyInEachSurfaceAndTheSelectionPlaysN
   Rnd rnd;
   Toning own(canvas, {result(0), result(1), result(2)}, rnd);
   own.fillCombo3();
-  own.combo3.type("100");
+  own.percentageBox.type("100");
   const Picture grey(32, 32, rgb(120, 120, 120));
   setImage(grey);
   result(1).setPicture(grey);
@@ -174,9 +174,9 @@ TEST_F(ToningTest, TheSameStartEndsDifferentlyInEachSurfaceAndTheSelectionPlaysN
   h.model.selection.placeSelectors(3, 4, 3, 4);
   own.Command17_Click();
   for (int x = 0; x < 32; ++x)
-    for (int y = 0; y < 32; ++y) ASSERT_NE(canvas.picture5.point(x, y), grey.uncheckedPixel(x, y)) << x << "," << y;
-  EXPECT_NE(canvas.picture5.image(), result(1).image());
-  EXPECT_NE(canvas.picture5.image(), result(2).image());
+    for (int y = 0; y < 32; ++y) ASSERT_NE(canvas.workingImage.point(x, y), grey.uncheckedPixel(x, y)) << x << "," << y;
+  EXPECT_NE(canvas.workingImage.image(), result(1).image());
+  EXPECT_NE(canvas.workingImage.image(), result(2).image());
   EXPECT_NE(result(1).image(), result(2).image());
 }
 
@@ -185,7 +185,7 @@ TEST_F(ToningTest, APixelToneToWhiteIsLeftAloneByTheNextPress) {
   setPercentage("100");
   h.rnd.numbers = {0.0f};
   toning.Command17_Click();
-  EXPECT_EQ(canvas.picture5.point(0, 0), kWhite);
+  EXPECT_EQ(canvas.workingImage.point(0, 0), kWhite);
   toning.Command17_Click();
   EXPECT_EQ(h.rnd.drawn, 1);
 }
@@ -197,11 +197,11 @@ TEST_F(ToningTest, UndoBringsBackTheEditorButNotTheResults) {
   setPercentage("100");
   h.rnd.numbers = {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
   toning.Command17_Click();
-  const Picture toned = canvas.picture5.image();
+  const Picture toned = canvas.workingImage.image();
   const Picture back = result(1).image();
   ASSERT_NE(toned, before);
   h.model.mnuUndo_Click();
-  EXPECT_EQ(canvas.picture5.image(), before);
+  EXPECT_EQ(canvas.workingImage.image(), before);
   EXPECT_EQ(result(0).image(), toned);
   EXPECT_EQ(result(1).image(), back);
 }

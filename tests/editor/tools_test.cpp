@@ -42,8 +42,8 @@ TEST_F(Tools, PaletteClickChoosesTheToolAndItsCaption) {
   for (int i : {2, 1, 3, 0}) {
     m.tools.Image1_Click(i);
     EXPECT_EQ(m.tools.toolMode, i);
-    EXPECT_EQ(m.tools.image2Tool, i);
-    EXPECT_EQ(m.tools.label1Caption, captions[i]);
+    EXPECT_EQ(m.tools.shownTool, i);
+    EXPECT_EQ(m.tools.toolCaption, captions[i]);
   }
   m.tools.Image1_Click(7);
   EXPECT_EQ(m.tools.toolMode, DrawTool);
@@ -65,12 +65,12 @@ TEST_F(Tools, DragFillsTheWholeRectangleBetweenTwoCellsEitherWay) {
     EXPECT_FALSE(committed());  // a move never commits; the release does
     release(k.toC, k.toR);
     EXPECT_TRUE(committed());
-    EXPECT_EQ(canvas.picture1.point(60, 65), kBlack);  // grid back inside the block
+    EXPECT_EQ(canvas.view.point(60, 65), kBlack);  // grid back inside the block
   }
 }
 
 TEST_F(Tools, RightDragPaintsInTheRightColourAndMovesOutsideAreClipped) {
-  m.palette.setRightColor(kRed);
+  m.palette.setRightColour(kRed);
   press(30, 1, 2);
   m.tools.Picture1_MouseMove(2, 0, 400.0f, -25.0f);  // beyond the right edge and above the top
   expectBoth(rect(30, 0, 31, 1), kRed);
@@ -110,7 +110,7 @@ TEST_F(Tools, ShiftPressMovesTheMarkersPaintsNothingButTakesTheSnapshot) {
     EXPECT_EQ(m.selection.selRight, 7);
     EXPECT_EQ(m.selection.selBottom, 9);
     EXPECT_EQ(m.tools.stroke().pixelX, 7);
-    EXPECT_EQ(canvas.picture5.picture()->uncheckedPixel(2, 2), kWhite);
+    EXPECT_EQ(canvas.workingImage.picture()->uncheckedPixel(2, 2), kWhite);
     EXPECT_EQ(m.palette.leftColor, kBlack);
     m.tools.Picture1_MouseUp(2, 1, 75, 95);  // the release commits, and draws no line from an old start
     EXPECT_EQ(image().uncheckedPixel(1, 1), kRed);
@@ -119,7 +119,7 @@ TEST_F(Tools, ShiftPressMovesTheMarkersPaintsNothingButTakesTheSnapshot) {
     EXPECT_TRUE(committed());
     canvas.undo();  // the snapshot of the last Shift-press, which shows the blue cell
     EXPECT_EQ(image().uncheckedPixel(2, 2), kBlue);
-    canvas.picture5.setPicture(withCells({{1, 1}}, kRed));
+    canvas.workingImage.setPicture(withCells({{1, 1}}, kRed));
     canvas.renderImageToView();
   }
 }
@@ -148,7 +148,7 @@ TEST_F(Tools, CtrlLeftPressPaintsNothingInAnyToolButReplacesTheSnapshot) {
 }
 
 TEST_F(Tools, CtrlMeansNothingToTheRightButton) {
-  m.palette.setRightColor(kBlue);
+  m.palette.setRightColour(kBlue);
   press(3, 3, 2, 2);
   expectBoth({{3, 3}}, kBlue);
 }
@@ -159,14 +159,14 @@ TEST_F(Tools, EyedropperLeftRefreshesTheToneStripRightDoesNot) {
   choose(EyeDropperTool);
   click(2, 3, 2);
   EXPECT_EQ(m.palette.rightColor, orange);
-  EXPECT_EQ(m.palette.picture4[1].backColor(), orange);
-  EXPECT_EQ(m.palette.picture10[2].backColor(), Palette::kWindowBackground);
+  EXPECT_EQ(m.palette.chosenColourBoxes[1].backColour(), orange);
+  EXPECT_EQ(m.palette.toneBoxes[2].backColour(), Palette::kWindowBackground);
   click(2, 3, 1);
   EXPECT_EQ(m.palette.leftColor, orange);
-  EXPECT_EQ(m.palette.picture4[0].backColor(), orange);
+  EXPECT_EQ(m.palette.chosenColourBoxes[0].backColour(), orange);
   const Colour strip[] = {0x64E4FF, 0x32B2FF, orange, 0x004ECD, 0x001C9B};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(m.palette.picture10[i].backColor(), strip[i]);
-  EXPECT_EQ(m.palette.text1, (std::array<std::string, 3>{"0", "0", "0"}));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(m.palette.toneBoxes[i].backColour(), strip[i]);
+  EXPECT_EQ(m.palette.rgbFields, (std::array<std::string, 3>{"0", "0", "0"}));
   expectBoth({{2, 3}}, orange);
 }
 
@@ -200,13 +200,13 @@ TEST_F(Tools, FillCrossesEdgesNotCornersAndStaysInTheCells) {
       "....#.",
   });
   load(ring.cropped(32, 32, kWhite));
-  m.palette.setLeftColor(kRed);
+  m.palette.setLeftColour(kRed);
   choose(FillTool);
   click(2, 2);
   EXPECT_EQ(cellsOf(image(), kRed), (Cells{{2, 2}, {3, 2}, {2, 3}, {3, 3}}));
   EXPECT_EQ(view(), image());
   // The outside region reaches every edge of the 32 x 32 cells and nothing beyond.
-  m.palette.setLeftColor(kBlue);
+  m.palette.setLeftColour(kBlue);
   click(0, 0);
   EXPECT_EQ(cellsOf(image(), kBlue).size(), 1024u - 12u - 4u);  // all but the black and the red
   EXPECT_EQ(image().uncheckedPixel(4, 4), kBlue);
@@ -216,7 +216,7 @@ TEST_F(Tools, FillCrossesEdgesNotCornersAndStaysInTheCells) {
 
 TEST_F(Tools, FillOfACellWalledInOnItsFourSidesStaysInIt) {
   load(test::pictureFromRows({".#.", "#.#", ".#."}).cropped(32, 32, kWhite));
-  m.palette.setLeftColor(kRed);
+  m.palette.setLeftColour(kRed);
   choose(FillTool);
   click(1, 1);
   EXPECT_EQ(cellsOf(image(), kRed), (Cells{{1, 1}}));
@@ -224,12 +224,12 @@ TEST_F(Tools, FillOfACellWalledInOnItsFourSidesStaysInIt) {
 }
 
 TEST_F(Tools, WorstCaseFillCoversAll1024Cells) {
-  m.palette.setLeftColor(kRed);
+  m.palette.setLeftColour(kRed);
   choose(FillTool);
   click(31, 31);
   EXPECT_EQ(cellsOf(image(), kRed).size(), 1024u);
   EXPECT_EQ(cellsOf(view(), kRed).size(), 1024u);
-  EXPECT_EQ(canvas.picture1.point(310, 5), kBlack);  // the release drew the grid again
+  EXPECT_EQ(canvas.view.point(310, 5), kBlack);  // the release drew the grid again
 }
 
 TEST_F(Tools, FloodFillIgnoresEqualColoursAndPositionsOffTheView) {
@@ -297,7 +297,7 @@ TEST_F(Tools, ALineReleasedOutsideTheViewIsClipped) {
 }
 
 TEST_F(Tools, ARightButtonLineIsDrawnInTheRightColourFromTheRightPressedCell) {
-  m.palette.setRightColor(kRed);
+  m.palette.setRightColour(kRed);
   choose(LineTool);
   press(2, 2, 2);
   release(2, 6, 2);

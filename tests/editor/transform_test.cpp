@@ -32,7 +32,7 @@ struct TransformTest : test::EditorTest {
   }
   bool gridIntact() const {
     for (int k = 10; k < 320; k += 10)
-      if (canvas.picture1.point(k, 3) != kBlack || canvas.picture1.point(3, k) != kBlack) return false;
+      if (canvas.view.point(k, 3) != kBlack || canvas.view.point(3, k) != kBlack) return false;
     return true;
   }
 };
@@ -128,7 +128,7 @@ TEST_F(TransformTest, MirrorsOfTheWholeImageAndOfABand) {
 }
 
 TEST_F(TransformTest, RotateOfOneCellAndOfATwoByTwoBlock) {
-  m.palette.setRightColor(kRed);
+  m.palette.setRightColour(kRed);
   select(7, 7, 3, 3);
   t.Command7_Click();
   expectBoth(start);
@@ -155,14 +155,14 @@ TEST_F(TransformTest, RotateTurnsCounterClockwiseAndFourTurnsGiveTheBlockBack) {
 }
 
 TEST_F(TransformTest, RotateOfTheWholeImageTurnsExactlyAboutCell15) {
-  m.palette.setRightColor(kBlue);
+  m.palette.setRightColour(kBlue);
   canvas.commitWorkingImage();
   t.Command7_Click();
   // Row 31 has no source; column 0 and row 30 keep their turned cells.
   expectBoth(expected([](int c, int r) { return r == 31 ? kBlue : tracer(30 - r, c); }));
   EXPECT_EQ(image().uncheckedPixel(0, 0), tracer(30, 0));
   EXPECT_EQ(image().uncheckedPixel(14, 30), tracer(0, 14));
-  EXPECT_EQ(*canvas.picture5.picture(), start);  // rotate does not commit
+  EXPECT_EQ(*canvas.workingImage.picture(), start);  // rotate does not commit
   EXPECT_EQ(bounds(), (std::array<int, 4>{0, 31, 0, 31}));
   EXPECT_TRUE(gridIntact());
 }

@@ -162,9 +162,9 @@ struct CharacterWindow : testing::Test {
 TEST_F(CharacterWindow, SavedChangedReopenedAndRebuilt) {
   m.catalogue.Option1_Click(3);
   m.catalogue.Option10_Click(11);
-  m.catalogue.combo1[2].select(0);  // arms' front order -1
-  m.catalogue.combo2[0].type("9");
-  m.palette.setRightColor(kRed);
+  m.catalogue.frontOrderBoxes[2].select(0);  // arms' front order -1
+  m.catalogue.backOrderBoxes[0].type("9");
+  m.palette.setRightColour(kRed);
   m.builder.Command8_Click();
   const std::array<Picture, 3> built{m.parts.slot(0).image(), m.parts.slot(1).image(), m.parts.slot(2).image()};
   const Character shown = characterShown(m);
@@ -178,25 +178,25 @@ TEST_F(CharacterWindow, SavedChangedReopenedAndRebuilt) {
   // Change everything the file holds, and the working image.
   m.catalogue.Option1_Click(0);
   m.catalogue.Option10_Click(0);
-  m.catalogue.combo1[2].select(5);
-  m.catalogue.combo2[0].select(1);
-  m.palette.setRightColor(kWhite);
+  m.catalogue.frontOrderBoxes[2].select(5);
+  m.catalogue.backOrderBoxes[0].select(1);
+  m.palette.setRightColour(kWhite);
   m.canvas.paintCell(3, 3, kBlue);
   m.canvas.commitWorkingImage();
-  const Picture before = m.canvas.picture5.image();
+  const Picture before = m.canvas.workingImage.image();
 
   x.characterDialog.answers = {"/tmp/hero.dolvane.json"};
   x.menu.characters.mnuOpenCharacter_Click();
   EXPECT_TRUE(h.messages.notices.empty());
   EXPECT_EQ(characterShown(m), shown);
   EXPECT_EQ(m.catalogue.optionOn[0], 3);
-  EXPECT_EQ(m.catalogue.combo2[0].text, "9");
-  EXPECT_EQ(m.palette.picture4[1].backColor(), kRed);
+  EXPECT_EQ(m.catalogue.backOrderBoxes[0].text, "9");
+  EXPECT_EQ(m.palette.chosenColourBoxes[1].backColour(), kRed);
   for (int r = 0; r < 3; ++r) EXPECT_EQ(m.parts.slot(r).image(), built[static_cast<std::size_t>(r)]) << r;
-  EXPECT_EQ(m.canvas.picture5.image(), built[0]);
+  EXPECT_EQ(m.canvas.workingImage.image(), built[0]);
   // Built as the button builds: undo gives back the working image from before.
   m.mnuUndo_Click();
-  EXPECT_EQ(m.canvas.picture5.image(), before);
+  EXPECT_EQ(m.canvas.workingImage.image(), before);
 }
 
 // With part colours: the mapping is saved with the character, and opening a file

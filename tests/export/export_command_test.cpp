@@ -86,7 +86,7 @@ TEST_F(ExportTest, EachKindTakesItsPicturesAndKey) {
   // The strip: slot 1 filled, the rest empty and fully transparent.
   Picture red(32, 32, kRed);
   red.setPixel(0, 0, kWhite);
-  m.canvas.picture5.setPicture(red);
+  m.canvas.workingImage.setPicture(red);
   m.strip.Picture16_Click();
   m.strip.Picture16_Click();
   m.strip.Picture15_MouseUp(0, 2);  // deletes slot 0 after asking
@@ -99,7 +99,7 @@ TEST_F(ExportTest, EachKindTakesItsPicturesAndKey) {
   EXPECT_NE(x.data.files["/out/strip.json"].find(R"("name": "strip")"), std::string::npos);
 
   // The working image with the right colour as the key: red goes, white stays.
-  m.palette.setRightColor(kRed);
+  m.palette.setRightColour(kRed);
   exportAs(choices(ExportWhat::WorkingImage, 4, 5, KeyChoice::RightColour), "/out/image.png");
   const RgbaPicture& image = h.files.pngs["/out/image.png"];
   EXPECT_EQ(image.width(), 128);  // no spacing around a single image

@@ -22,8 +22,8 @@ struct Rig {
   Harness h{true, test::crossLists()};
   MainPainter& m = h.model;
   const Picture& result(int i) { return m.parts.slot(i).image(); }
-  void setFront(PartCategory c, const char* text) { m.catalogue.combo1[rowOf(c).orderBox].type(text); }
-  void setBack(PartCategory c, const char* text) { m.catalogue.combo2[rowOf(c).orderBox].type(text); }
+  void setFront(PartCategory c, const char* text) { m.catalogue.frontOrderBoxes[rowOf(c).orderBox].type(text); }
+  void setBack(PartCategory c, const char* text) { m.catalogue.backOrderBoxes[rowOf(c).orderBox].type(text); }
 };
 
 struct BuildTest : testing::Test, Rig {};
@@ -66,11 +66,11 @@ TEST(Build, LayersEachViewInItsOrder) {
     Rig t;
     c.setUp(t);
     t.m.builder.Command8_Click();
-    EXPECT_EQ(layering(t.m.canvas.picture5.image()), c.front) << c.name;
+    EXPECT_EQ(layering(t.m.canvas.workingImage.image()), c.front) << c.name;
     EXPECT_EQ(layering(t.result(0)), c.front) << c.name;
     EXPECT_EQ(layering(t.result(1)), c.back) << c.name;
     EXPECT_EQ(layering(t.result(2)), kSide) << c.name;
-    EXPECT_EQ(test::viewCells(t.m.canvas.picture1), t.m.canvas.picture5.image()) << c.name;
+    EXPECT_EQ(test::viewCells(t.m.canvas.view), t.m.canvas.workingImage.image()) << c.name;
   }
 }
 
@@ -82,7 +82,7 @@ TEST_F(BuildTest, EveryCategoryLeftOutLeavesFrontAndBackWhite) {
   m.canvas.paintCell(3, 3, kBlack);
   m.builder.Command8_Click();
   const Picture white(32, 32, kWhite);
-  EXPECT_EQ(m.canvas.picture5.image(), white);
+  EXPECT_EQ(m.canvas.workingImage.image(), white);
   EXPECT_EQ(result(0), white);
   EXPECT_EQ(result(1), white);
   EXPECT_EQ(layering(result(2)), kSide);
@@ -105,7 +105,7 @@ TEST_F(BuildTest, UsesTheChosenVariantsFrontForBackAndSideForSide) {
   EXPECT_EQ(result(1).pixel(31, 31), kWhite);
 }
 
-TEST_F(BuildTest, RightColorAtTheMomentOfTheBuildIsTheKey) {
+TEST_F(BuildTest, RightColourAtTheMomentOfTheBuildIsTheKey) {
   // Hair (front 1) is drawn first, legs (front 2) over it.
   Picture hair(32, 32, kBlack);
   Picture legs(32, 32, kWhite);
@@ -116,32 +116,32 @@ TEST_F(BuildTest, RightColorAtTheMomentOfTheBuildIsTheKey) {
   for (const auto& row : kCatalogue)
     if (row.category != PartCategory::hair && row.category != PartCategory::legs) setFront(row.category, "-1");
 
-  m.palette.setRightColor(kRed);
+  m.palette.setRightColour(kRed);
   m.builder.Command8_Click();
   Picture expected(32, 32, kWhite);  // white parts cover everything below, red lets it through
   expected.setPixel(5, 6, kBlack);
   expected.setPixel(7, 8, kBlue);
-  EXPECT_EQ(m.canvas.picture5.image(), expected);
+  EXPECT_EQ(m.canvas.workingImage.image(), expected);
 
-  m.palette.setRightColor(kWhite);
+  m.palette.setRightColour(kWhite);
   m.builder.Command8_Click();
   expected.fill(kBlack);
   expected.setPixel(5, 6, kRed);
   expected.setPixel(7, 8, kBlue);
-  EXPECT_EQ(m.canvas.picture5.image(), expected);
+  EXPECT_EQ(m.canvas.workingImage.image(), expected);
 }
 
 TEST_F(BuildTest, UndoAfterABuildReturnsTheEditorFromBefore) {
   m.canvas.paintCell(4, 5, kBlue);
   m.canvas.commitWorkingImage();
-  const Picture before = m.canvas.picture5.image();
+  const Picture before = m.canvas.workingImage.image();
   m.builder.Command8_Click();
   // The working image is left uncommitted.
-  ASSERT_TRUE(m.canvas.picture5.picture());
-  EXPECT_EQ(*m.canvas.picture5.picture(), before);
-  EXPECT_NE(m.canvas.picture5.image(), before);
+  ASSERT_TRUE(m.canvas.workingImage.picture());
+  EXPECT_EQ(*m.canvas.workingImage.picture(), before);
+  EXPECT_NE(m.canvas.workingImage.image(), before);
   m.mnuUndo_Click();
-  EXPECT_EQ(m.canvas.picture5.image(), before);
+  EXPECT_EQ(m.canvas.workingImage.image(), before);
 }
 
 TEST_F(BuildTest, KeepsEverySelectionMarkAndTheHiddenResults) {
@@ -149,12 +149,12 @@ TEST_F(BuildTest, KeepsEverySelectionMarkAndTheHiddenResults) {
   const Picture hidden = test::pictureFromRows({"#r", "b."});
   m.parts.slot(5).setPicture(hidden);
   std::vector<bool> marks;
-  for (const Surface& s : m.parts.picture11) marks.push_back(s.border());
+  for (const Surface& s : m.parts.slots) marks.push_back(s.border());
   const Catalogue choices = m.catalogue;
 
   m.builder.Command8_Click();
   std::vector<bool> after;
-  for (const Surface& s : m.parts.picture11) after.push_back(s.border());
+  for (const Surface& s : m.parts.slots) after.push_back(s.border());
   EXPECT_EQ(after, marks);
   EXPECT_EQ(*m.parts.slot(5).picture(), hidden);
   for (int i = 3; i < 12; ++i) EXPECT_EQ(m.parts.slot(i).picture().has_value(), i == 5) << i;
@@ -162,8 +162,8 @@ TEST_F(BuildTest, KeepsEverySelectionMarkAndTheHiddenResults) {
   EXPECT_EQ(m.catalogue.sideSlot, choices.sideSlot);
   // Results and the editor view are committed.
   for (int r = 0; r < 3; ++r) EXPECT_EQ(*m.parts.slot(r).picture(), result(r)) << r;
-  ASSERT_TRUE(m.canvas.picture1.picture());
-  EXPECT_EQ(*m.canvas.picture1.picture(), m.canvas.picture1.image());
+  ASSERT_TRUE(m.canvas.view.picture());
+  EXPECT_EQ(*m.canvas.view.picture(), m.canvas.view.image());
 }
 
 TEST(Build, OverlayCopiesEveryPixelNotInTheKey) {

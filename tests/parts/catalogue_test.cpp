@@ -16,12 +16,12 @@ TEST(PartCatalogue, StartUpWithTheBuiltInSet) {
   const BuiltInLists& builtIn = m.parts.builtIn();
   for (int n = 1; n <= kPartLists; ++n) {
     ASSERT_EQ(builtIn[static_cast<std::size_t>(n - 1)].size(), 12u) << "built-in list " << n;
-    EXPECT_EQ(m.parts.ilss[static_cast<std::size_t>(n - 1)].count(), 12) << "ILss" << n;
+    EXPECT_EQ(m.parts.currentSetLists[static_cast<std::size_t>(n - 1)].count(), 12) << "ILss" << n;
     for (int v = 0; v < 12; ++v) {
       const Surface& slot = m.parts.slot(12 * n + v);
       ASSERT_TRUE(slot.picture());
       EXPECT_EQ(*slot.picture(), builtIn[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(v)]);
-      EXPECT_EQ(m.parts.ilss[static_cast<std::size_t>(n - 1)].picture(v + 1), *slot.picture());
+      EXPECT_EQ(m.parts.currentSetLists[static_cast<std::size_t>(n - 1)].picture(v + 1), *slot.picture());
     }
   }
   for (const auto& row : kCatalogue) {
@@ -41,13 +41,13 @@ TEST(PartCatalogue, OrderBoxesFilledWithTheDefaultOrders) {
   Catalogue& c = h.model.catalogue;
   const std::vector<std::string> entries = {"-1", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
   for (std::size_t k = 0; k < 10; ++k) {
-    EXPECT_EQ(c.combo1[k].items, entries);
-    EXPECT_EQ(c.combo2[k].items, entries);
+    EXPECT_EQ(c.frontOrderBoxes[k].items, entries);
+    EXPECT_EQ(c.backOrderBoxes[k].items, entries);
   }
   std::vector<int> front, back;
   for (std::size_t k = 0; k < 10; ++k) {
-    front.push_back(c.combo1[k].listIndex);
-    back.push_back(c.combo2[k].listIndex);
+    front.push_back(c.frontOrderBoxes[k].listIndex);
+    back.push_back(c.backOrderBoxes[k].listIndex);
   }
   EXPECT_EQ(front, (std::vector<int>{7, 8, 9, 4, 5, 3, 2, 10, 6, 11}));
   EXPECT_EQ(back, (std::vector<int>{5, 0, 4, 7, 6, 8, 9, 3, 11, 2}));
@@ -65,7 +65,7 @@ TEST(PartCatalogue, TypedOrdersCountAsTheirNumberOrAsNotDrawn) {
     int order;
   } cases[] = {{"3", 3}, {"10", 10}, {"-1", -1}, {" 4 ", 4}, {"11", -1}, {"-2", -1}, {"x", -1}, {"", -1}, {"2.5", -1}};
   for (const auto& t : cases) {
-    c.combo1[0].type(t.typed);
+    c.frontOrderBoxes[0].type(t.typed);
     EXPECT_EQ(c.frontOrder(PartCategory::head), t.order) << '"' << t.typed << '"';
   }
 }
@@ -113,9 +113,9 @@ TEST(PartCatalogue, AListShorterThanTwelveFillsOnlyItsFirstSlots) {
   for (int s = 12; s < 24; ++s) EXPECT_EQ(p.slot(s).picture().has_value(), s < 15) << s;
   for (int s = 240; s < 252; ++s) EXPECT_FALSE(p.slot(s).picture()) << s;
   // A list ends at the first slot without a picture.
-  EXPECT_EQ(p.ilss[0].count(), 3);
-  EXPECT_EQ(p.ilss[19].count(), 0);
-  EXPECT_EQ(p.ilss[1].count(), 12);
+  EXPECT_EQ(p.currentSetLists[0].count(), 3);
+  EXPECT_EQ(p.currentSetLists[19].count(), 0);
+  EXPECT_EQ(p.currentSetLists[1].count(), 12);
 }
 
 TEST(PartCatalogue, ReLoadDefaultSetRestoresPartsAndChoicesOnly) {
@@ -126,8 +126,8 @@ TEST(PartCatalogue, ReLoadDefaultSetRestoresPartsAndChoicesOnly) {
   m.catalogue.Option8_Click(5);
   m.parts.slot(15).setPicture(Picture(32, 32, kRed));
   m.parts.slot(0).setPicture(Picture(32, 32, kBlue));
-  m.parts.ilss[0].clear();
-  m.catalogue.combo1[0].select(1);
+  m.parts.currentSetLists[0].clear();
+  m.catalogue.frontOrderBoxes[0].select(1);
 
   m.mnuToolDefault_Click();
   EXPECT_EQ(*m.parts.slot(15).picture(), builtInHead3);
@@ -137,7 +137,7 @@ TEST(PartCatalogue, ReLoadDefaultSetRestoresPartsAndChoicesOnly) {
     EXPECT_EQ(m.catalogue.optionOn[at(row.category)], 0);  // the panels show what the build uses
   }
   EXPECT_EQ(*m.parts.slot(0).picture(), Picture(32, 32, kBlue));  // results wait for the next build
-  EXPECT_EQ(m.parts.ilss[0].count(), 0);                          // the current-set lists stay
+  EXPECT_EQ(m.parts.currentSetLists[0].count(), 0);               // the current-set lists stay
   EXPECT_EQ(m.catalogue.frontOrder(PartCategory::head), 0);       // and so do the orders
   EXPECT_TRUE(h.messages.questions.empty());
 }

@@ -35,8 +35,8 @@ struct CustomSetTest : testing::Test {
 TEST_F(CustomSetTest, SaveThenLoadGivesEverySlotItsOwnFile) {
   for (int s = 12; s < 252; ++s) m.parts.slot(s).setPicture(numbered(s));
   m.parts.slot(20).setPicture(Picture(3, 2, kRed));  // what a slot shows is written, 32 x 32
-  m.parts.ilss[3].clear();
-  h.cd1.answers = {"/home/ann/sets/mine/whatever.bmp"};
+  m.parts.currentSetLists[3].clear();
+  h.fileDialog.answers = {"/home/ann/sets/mine/whatever.bmp"};
   m.mnuToolSaveSet_Click();
   EXPECT_EQ(m.customSets.customSetPath, "/home/ann/sets/mine/");
   ASSERT_EQ(h.messages.notices.size(), 1u);
@@ -45,7 +45,7 @@ TEST_F(CustomSetTest, SaveThenLoadGivesEverySlotItsOwnFile) {
   EXPECT_EQ(h.files.files.size(), 240u);
   EXPECT_EQ(h.files.files.count("/home/ann/sets/mine/whatever.bmp"), 0u);
   for (int s = 12; s < 252; ++s) EXPECT_EQ(h.files.files.at(file("/home/ann/sets/mine/", s)), m.parts.slot(s).image());
-  for (const ImageList& list : m.parts.ilss) EXPECT_EQ(list.count(), 12);  // refreshed from the slots
+  for (const ImageList& list : m.parts.currentSetLists) EXPECT_EQ(list.count(), 12);  // refreshed from the slots
 
   const std::vector<Picture> saved = [&] {
     std::vector<Picture> p;
@@ -53,12 +53,13 @@ TEST_F(CustomSetTest, SaveThenLoadGivesEverySlotItsOwnFile) {
     return p;
   }();
   m.mnuToolDefault_Click();
-  h.cd1.answers = {"/home/ann/sets/mine/bmp40.bmp"};
+  h.fileDialog.answers = {"/home/ann/sets/mine/bmp40.bmp"};
   m.mnuToolLoadSet_Click();
   EXPECT_EQ(slotPictures(), saved);
   for (int n = 0; n < 20; ++n) {
-    EXPECT_EQ(m.parts.ilss[static_cast<std::size_t>(n)].count(), 12) << n;
-    EXPECT_EQ(m.parts.ilss[static_cast<std::size_t>(n)].picture(1), saved[static_cast<std::size_t>(12 * n)]) << n;
+    EXPECT_EQ(m.parts.currentSetLists[static_cast<std::size_t>(n)].count(), 12) << n;
+    EXPECT_EQ(m.parts.currentSetLists[static_cast<std::size_t>(n)].picture(1), saved[static_cast<std::size_t>(12 * n)])
+        << n;
   }
   EXPECT_EQ(h.messages.notices.size(), 1u);  // loading says nothing
 }
@@ -79,16 +80,16 @@ TEST_F(CustomSetTest, ARangeStopsAtItsFirstMissingFile) {
               kept ? before[static_cast<std::size_t>(s - 12)] : numbered(s, kBlue))
         << "slot " << s;
   }
-  EXPECT_EQ(m.parts.ilss[0].count(), 3);
-  EXPECT_EQ(m.parts.ilss[10].count(), 0);
-  EXPECT_EQ(m.parts.ilss[19].count(), 11);
-  EXPECT_EQ(m.parts.ilss[1].count(), 12);
+  EXPECT_EQ(m.parts.currentSetLists[0].count(), 3);
+  EXPECT_EQ(m.parts.currentSetLists[10].count(), 0);
+  EXPECT_EQ(m.parts.currentSetLists[19].count(), 11);
+  EXPECT_EQ(m.parts.currentSetLists[1].count(), 12);
   EXPECT_FALSE(m.parts.slot(7).picture());
 
   // The reload brings the built-in heads back; ILss1 still counts 3 for the random build.
   m.mnuToolDefault_Click();
   EXPECT_EQ(*m.parts.slot(14).picture(), m.parts.builtIn()[0][2]);
-  EXPECT_EQ(m.parts.ilss[0].count(), 3);
+  EXPECT_EQ(m.parts.currentSetLists[0].count(), 3);
   h.rnd.numbers = {0, 0, 0, 0, 0.99f, 0};
   m.randomBuild.Command9_Click();
   EXPECT_EQ(m.catalogue.frontSlot[0], 14);
@@ -96,34 +97,34 @@ TEST_F(CustomSetTest, ARangeStopsAtItsFirstMissingFile) {
 
 TEST_F(CustomSetTest, AFolderWithoutAnySetFileLeavesTheSlotsAndEmptiesTheLists) {
   const std::vector<Picture> before = slotPictures();
-  h.cd1.answers = {"/empty/readme.txt"};
+  h.fileDialog.answers = {"/empty/readme.txt"};
   m.mnuToolLoadSet_Click();
   EXPECT_EQ(m.customSets.customSetPath, "/empty/");
   EXPECT_EQ(slotPictures(), before);
-  for (const ImageList& list : m.parts.ilss) EXPECT_EQ(list.count(), 0);
+  for (const ImageList& list : m.parts.currentSetLists) EXPECT_EQ(list.count(), 0);
 }
 
 TEST_F(CustomSetTest, CancelOrAnEmptyNameChangesNothing) {
   writeSet("/sets/a/");
   const std::vector<Picture> before = slotPictures();
   for (auto answer : {std::optional<std::string>(), std::optional<std::string>("")}) {
-    h.cd1.answers = {answer};
+    h.fileDialog.answers = {answer};
     m.mnuToolLoadSet_Click();
-    h.cd1.answers = {answer};
+    h.fileDialog.answers = {answer};
     m.mnuToolSaveSet_Click();
   }
-  EXPECT_EQ(h.cd1.shown, 4);
+  EXPECT_EQ(h.fileDialog.shown, 4);
   EXPECT_EQ(m.customSets.customSetPath, "/opt/dolvane/myparts/");
   EXPECT_EQ(slotPictures(), before);
   EXPECT_EQ(h.files.files.size(), 240u);
   EXPECT_TRUE(h.messages.notices.empty());
-  for (const ImageList& list : m.parts.ilss) EXPECT_EQ(list.count(), 12);
+  for (const ImageList& list : m.parts.currentSetLists) EXPECT_EQ(list.count(), 12);
 }
 
 TEST_F(CustomSetTest, SavingOverASetReplacesItsFilesAndKeepsOthers) {
   writeSet("/sets/a/");
   h.files.files["/sets/a/notes.bmp"] = Picture(1, 1, kRed);
-  h.cd1.answers = {"/sets/a/bmp12.bmp"};
+  h.fileDialog.answers = {"/sets/a/bmp12.bmp"};
   m.mnuToolSaveSet_Click();
   EXPECT_EQ(h.files.files.at(file("/sets/a/", 12)), m.parts.slot(12).image());
   EXPECT_EQ(h.files.files.at("/sets/a/notes.bmp"), Picture(1, 1, kRed));
@@ -145,7 +146,7 @@ TEST_F(CustomSetTest, FilesThatCannotBeWrittenAreReportedNotCalledSaved) {
   for (const auto& c : cases) {
     Harness fresh;
     fresh.files.failing = {c.failing};
-    fresh.cd1.answers = {c.chosen};
+    fresh.fileDialog.answers = {c.chosen};
     fresh.model.mnuToolSaveSet_Click();
     ASSERT_EQ(fresh.messages.notices.size(), 1u) << c.failing;
     EXPECT_EQ(fresh.messages.notices[0].prompt, c.message);

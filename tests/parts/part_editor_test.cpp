@@ -33,7 +33,7 @@ struct PartEditorTest : testing::Test {
       for (int r = 0; r < 4; ++r) canvas.paintCell(c, r, kBlue);
     canvas.commitWorkingImage();
     canvas.takeUndoSnapshot();
-    return canvas.picture5.image();
+    return canvas.workingImage.image();
   }
 };
 
@@ -64,16 +64,16 @@ TEST_F(PartEditorTest, DecliningTheQuestionChangesNothing) {
 
 TEST_F(PartEditorTest, ALeftClickSelectsOnlyThatSlotAndLeavesTheEditor) {
   const Picture d = drawing();
-  const Picture undo = canvas.picture6.image();
+  const Picture undo = canvas.undoSnapshot.image();
   for (int i : {40, 0, 251}) {
     m.partEditor.Picture11_MouseUp(i, 1);
     EXPECT_EQ(selected(m.parts), std::vector<int>{i});
   }
   m.partEditor.Picture11_MouseUp(77, 4);
   EXPECT_EQ(selected(m.parts), std::vector<int>{77});
-  EXPECT_EQ(canvas.picture5.image(), d);
-  EXPECT_EQ(canvas.picture6.image(), undo);
-  EXPECT_EQ(test::viewCells(canvas.picture1), d);
+  EXPECT_EQ(canvas.workingImage.image(), d);
+  EXPECT_EQ(canvas.undoSnapshot.image(), undo);
+  EXPECT_EQ(test::viewCells(canvas.view), d);
 }
 
 TEST_F(PartEditorTest, ARightClickReplacesTheEditorWithTheSlotAndCommits) {
@@ -81,12 +81,12 @@ TEST_F(PartEditorTest, ARightClickReplacesTheEditorWithTheSlotAndCommits) {
   m.parts.slot(50).setPicture(part());
   m.partEditor.Picture11_MouseUp(50, 2);
   EXPECT_EQ(selected(m.parts), std::vector<int>{50});
-  EXPECT_EQ(canvas.picture5.image(), part());
-  EXPECT_EQ(*canvas.picture5.picture(), part());
-  EXPECT_EQ(test::viewCells(canvas.picture1), part());
-  EXPECT_EQ(canvas.picture1.point(10, 3), kBlack);  // grid drawn again
+  EXPECT_EQ(canvas.workingImage.image(), part());
+  EXPECT_EQ(*canvas.workingImage.picture(), part());
+  EXPECT_EQ(test::viewCells(canvas.view), part());
+  EXPECT_EQ(canvas.view.point(10, 3), kBlack);  // grid drawn again
   m.mnuUndo_Click();
-  EXPECT_EQ(canvas.picture5.image(), d);
+  EXPECT_EQ(canvas.workingImage.image(), d);
 }
 
 TEST_F(PartEditorTest, ASmallerPartSitsTopLeftOnWhite) {
@@ -98,7 +98,7 @@ TEST_F(PartEditorTest, ASmallerPartSitsTopLeftOnWhite) {
   expected.setPixel(1, 0, kRed);
   expected.setPixel(0, 1, kBlue);
   expected.setPixel(1, 1, kBlack);
-  EXPECT_EQ(canvas.picture5.image(), expected);
+  EXPECT_EQ(canvas.workingImage.image(), expected);
 }
 
 TEST_F(PartEditorTest, ARightClickWithAndLaysTheSlotOverTheDrawing) {
@@ -110,34 +110,34 @@ TEST_F(PartEditorTest, ARightClickWithAndLaysTheSlotOverTheDrawing) {
   for (int x = 0; x < 32; ++x)
     for (int y = 0; y < 32; ++y)
       if (part().pixel(x, y) != kWhite) expected.setPixel(x, y, part().pixel(x, y));
-  EXPECT_EQ(canvas.picture5.image(), expected);
-  EXPECT_EQ(*canvas.picture5.picture(), d);  // not committed
-  EXPECT_EQ(test::viewCells(canvas.picture1), expected);
+  EXPECT_EQ(canvas.workingImage.image(), expected);
+  EXPECT_EQ(*canvas.workingImage.picture(), d);  // not committed
+  EXPECT_EQ(test::viewCells(canvas.view), expected);
 
   // With red as the key, the part's white covers the drawing and its red does not.
   canvas.undo();
-  m.palette.setRightColor(kRed);
+  m.palette.setRightColour(kRed);
   m.partEditor.Picture11_MouseUp(50, 2);
   expected = part();
   expected.setPixel(30, 1, d.pixel(30, 1));
-  EXPECT_EQ(canvas.picture5.image(), expected);
+  EXPECT_EQ(canvas.workingImage.image(), expected);
 }
 
 TEST_F(PartEditorTest, ReplaceRightAfterABuildStoresTheLastCommittedImage) {
   const Picture d = drawing();
   m.builder.Command8_Click();
-  ASSERT_NE(canvas.picture5.image(), d);
+  ASSERT_NE(canvas.workingImage.image(), d);
   m.partEditor.Picture11_MouseUp(101, 1);
   m.partEditor.Picture19_Click();
   EXPECT_EQ(*m.parts.slot(101).picture(), d);
   EXPECT_EQ(m.parts.slot(101).image(), d);
   EXPECT_EQ(selected(m.parts), std::vector<int>{101});
   // The next build lays the new helmet.
-  for (auto& box : m.catalogue.combo1) box.type("-1");
-  m.catalogue.combo1[rowOf(PartCategory::helmets).orderBox].type("5");
+  for (auto& box : m.catalogue.frontOrderBoxes) box.type("-1");
+  m.catalogue.frontOrderBoxes[rowOf(PartCategory::helmets).orderBox].type("5");
   m.catalogue.Option8_Click(5);
   m.builder.Command8_Click();
-  EXPECT_EQ(canvas.picture5.image(), d);
+  EXPECT_EQ(canvas.workingImage.image(), d);
 }
 
 TEST_F(PartEditorTest, ReplaceWhileAResultIsSelectedOverwritesThatResultOnly) {

@@ -34,7 +34,7 @@ TEST(RandomBuild, DrawsSixVariantsInTheTableOrderAndBuilds) {
       EXPECT_EQ(test::variantShown(m.parts.slot(r).image(), c), expected[i]) << test::nameOf(c) << " in " << r;
     }
   }
-  EXPECT_EQ(m.canvas.picture5.image(), m.parts.slot(0).image());
+  EXPECT_EQ(m.canvas.workingImage.image(), m.parts.slot(0).image());
 }
 
 TEST(RandomBuild, KeepsHairHelmetsShieldsWeaponsAndTheOrders) {
@@ -44,7 +44,7 @@ TEST(RandomBuild, KeepsHairHelmetsShieldsWeaponsAndTheOrders) {
   m.catalogue.Option8_Click(5);
   m.catalogue.Option9_Click(2);
   m.catalogue.Option10_Click(4);
-  m.catalogue.combo1[0].select(3);
+  m.catalogue.frontOrderBoxes[0].select(3);
   const Catalogue before = m.catalogue;
   h.rnd.numbers = {0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f};
   m.randomBuild.Command9_Click();
@@ -54,8 +54,8 @@ TEST(RandomBuild, KeepsHairHelmetsShieldsWeaponsAndTheOrders) {
     EXPECT_EQ(m.catalogue.optionOn[at(c)], before.optionOn[at(c)]) << test::nameOf(c);
   }
   for (std::size_t k = 0; k < 10; ++k) {
-    EXPECT_EQ(m.catalogue.combo1[k].text, before.combo1[k].text);
-    EXPECT_EQ(m.catalogue.combo2[k].text, before.combo2[k].text);
+    EXPECT_EQ(m.catalogue.frontOrderBoxes[k].text, before.frontOrderBoxes[k].text);
+    EXPECT_EQ(m.catalogue.backOrderBoxes[k].text, before.backOrderBoxes[k].text);
   }
   EXPECT_EQ(m.catalogue.frontSlot[at(PartCategory::head)], 12 + 8);
 }
@@ -75,9 +75,9 @@ TEST(RandomBuild, AVariantAlreadyOnKeepsItsSideSlot) {
 TEST(RandomBuild, TheCountOfEachCurrentSetListBoundsItsDraw) {
   Harness h;
   MainPainter& m = h.model;
-  m.parts.ilss[0].clear();  // heads: no variants, so variant 0
-  m.parts.ilss[5].clear();
-  for (int i = 1; i <= 3; ++i) m.parts.ilss[5].add(i, Picture(1, 1));  // legs: three variants
+  m.parts.currentSetLists[0].clear();  // heads: no variants, so variant 0
+  m.parts.currentSetLists[5].clear();
+  for (int i = 1; i <= 3; ++i) m.parts.currentSetLists[5].add(i, Picture(1, 1));  // legs: three variants
   m.catalogue.Option1_Click(7);
   h.rnd.numbers = {0.99f, 0.0f, 0.0f, 0.0f, 0.99f, 0.0f};
   m.randomBuild.Command9_Click();
@@ -92,11 +92,11 @@ TEST(RandomBuild, UndoReturnsTheEditorFromBeforeTheClick) {
   MainPainter& m = h.model;
   m.canvas.paintCell(2, 9, kBlue);
   m.canvas.commitWorkingImage();
-  const Picture before = m.canvas.picture5.image();
+  const Picture before = m.canvas.workingImage.image();
   m.randomBuild.Command9_Click();
-  EXPECT_NE(m.canvas.picture5.image(), before);
+  EXPECT_NE(m.canvas.workingImage.image(), before);
   m.mnuUndo_Click();
-  EXPECT_EQ(m.canvas.picture5.image(), before);
+  EXPECT_EQ(m.canvas.workingImage.image(), before);
 }
 
 // Two runs of the program give the same first two characters: the generator
@@ -105,8 +105,9 @@ TEST(RandomBuild, TheFirstTwoCharactersRepeatFromRunToRun) {
   struct Run {
     Harness h;  // its scripted generator is unused
     Rnd rnd;
-    MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, h.files, h.windows, rnd, "/opt"},
-                  test::builtInFromSourceTree()};
+    MainPainter m{
+        Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, h.files, h.windows, rnd, "/opt"},
+        test::builtInFromSourceTree()};
     std::vector<std::vector<std::int16_t>> characters;
     Run() : h(false) {
       m.Form_Load();

@@ -76,7 +76,7 @@ TEST(Surface, CommitMakesTheImageThePicture) {
   EXPECT_EQ(s.picture()->uncheckedPixel(0, 0), kWhite);
   s.commit();
   EXPECT_EQ(s.picture()->uncheckedPixel(0, 0), kBlack);
-  s.setBackColor(kRed);  // repaints the committed picture over the new colour
+  s.setBackColour(kRed);  // repaints the committed picture over the new colour
   EXPECT_EQ(s.point(0, 0), kBlack);
 }
 

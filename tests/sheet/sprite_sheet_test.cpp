@@ -17,7 +17,7 @@ struct SheetTest : testing::Test {
   void setStrip(Colour base) {
     strip.Command14_Click();
     for (int i = 0; i < Strip::kSlots; ++i) {
-      h.model.canvas.picture5.setPicture(Picture(32, 32, base + i));
+      h.model.canvas.workingImage.setPicture(Picture(32, 32, base + i));
       strip.Picture16_Click();
     }
   }
@@ -27,13 +27,13 @@ struct SheetTest : testing::Test {
     for (int i = 0; i < Strip::kSlots; ++i)
       for (int dy = 0; dy < 32; ++dy)
         for (int dx = 0; dx < 32; ++dx)
-          if (sheet.picture1.point(x + 32 * i + dx, y + dy) != base + i) return false;
+          if (sheet.sheetImage.point(x + 32 * i + dx, y + dy) != base + i) return false;
     return true;
   }
   bool cellIs(int x, int y, Colour c) const {
     for (int dy = 0; dy < 32; ++dy)
       for (int dx = 0; dx < 32; ++dx)
-        if (sheet.picture1.point(x + dx, y + dy) != c) return false;
+        if (sheet.sheetImage.point(x + dx, y + dy) != c) return false;
     return true;
   }
   void fillSheet() {
@@ -51,8 +51,8 @@ TEST_F(SheetTest, StripsFillTheLeftHalfThenTheRightHalfOfEachRow) {
   EXPECT_TRUE(stripAt(0, 0, 0x100));
   EXPECT_TRUE(stripAt(256, 0, 0x200));
   EXPECT_TRUE(stripAt(0, 32, 0x300));
-  EXPECT_EQ(sheet.picture1.point(256, 32), kWhite);
-  EXPECT_EQ(sheet.picture1.picture(), sheet.picture1.image()) << "committed";
+  EXPECT_EQ(sheet.sheetImage.point(256, 32), kWhite);
+  EXPECT_EQ(sheet.sheetImage.picture(), sheet.sheetImage.image()) << "committed";
   EXPECT_TRUE(h.messages.questions.empty());
   EXPECT_EQ(h.windows.calls.back(), "showMain") << "->SS shows nothing";
 }
@@ -69,7 +69,7 @@ TEST_F(SheetTest, AnEmptyStripDrawsNothingButUsesItsPlace) {
   sheet.Command12_Click();
   setStrip(0x100);
   sheet.Command12_Click();
-  EXPECT_EQ(sheet.picture1.image().cropped(256, 32), Picture(256, 32, kWhite));
+  EXPECT_EQ(sheet.sheetImage.image().cropped(256, 32), Picture(256, 32, kWhite));
   EXPECT_TRUE(stripAt(256, 0, 0x100));
 }
 
@@ -79,16 +79,16 @@ TEST_F(SheetTest, AnEmptiedSlotLeavesItsCellAsItWas) {
   h.messages.answers = {true};
   strip.Picture15_MouseUp(3, 2);
   sheet.Command12_Click();
-  EXPECT_EQ(sheet.picture1.point(256 + 64, 0), 0x102);
+  EXPECT_EQ(sheet.sheetImage.point(256 + 64, 0), 0x102);
   EXPECT_TRUE(cellIs(256 + 96, 0, kWhite));
-  EXPECT_EQ(sheet.picture1.point(256 + 128, 0), 0x104);
+  EXPECT_EQ(sheet.sheetImage.point(256 + 128, 0), 0x104);
 }
 
 TEST_F(SheetTest, TheThirtyThirdAddAsksAndNoLeavesEverythingAlone) {
   setStrip(0x100);
   fillSheet();
   setStrip(0x900);
-  const Picture full = sheet.picture1.image();
+  const Picture full = sheet.sheetImage.image();
   h.messages.answers = {false, false};
   sheet.Command12_Click();
   const auto declined = position();
@@ -96,7 +96,7 @@ TEST_F(SheetTest, TheThirtyThirdAddAsksAndNoLeavesEverythingAlone) {
   ASSERT_EQ(h.messages.questions.size(), 2u) << "asks again";
   EXPECT_EQ(h.messages.questions[0].prompt, "Sprite Sheet Is Full. Overwrite Srpites?");
   EXPECT_EQ(h.messages.questions[0].title, "Full Sprite Sheet");
-  EXPECT_EQ(sheet.picture1.image(), full);
+  EXPECT_EQ(sheet.sheetImage.image(), full);
   EXPECT_EQ(position(), declined);
   EXPECT_EQ(declined.first, 0);
   EXPECT_GT(declined.second, 480);
@@ -134,8 +134,8 @@ TEST_F(SheetTest, ClearAsksAndOnYesStartsAnEmptySheetAtTheTopLeft) {
 
   h.messages.answers = {true};
   sheet.Command3_Click();
-  EXPECT_EQ(sheet.picture1.image(), Picture(512, 512, kWhite));
-  EXPECT_FALSE(sheet.picture1.picture());
+  EXPECT_EQ(sheet.sheetImage.image(), Picture(512, 512, kWhite));
+  EXPECT_FALSE(sheet.sheetImage.picture());
   EXPECT_EQ(position(), std::make_pair(0, 0));
   sheet.Command12_Click();
   EXPECT_TRUE(stripAt(0, 0, 0x100));
@@ -147,13 +147,13 @@ TEST_F(SheetTest, TheSavedSheetIs512SquareWithTheStripsInTheirCells) {
   setStrip(0x200);
   sheet.Command12_Click();
   strip.Command14_Click();
-  h.model.canvas.picture5.setPicture(test::pictureFromRows({"r.", ".b"}).cropped(32, 32));
+  h.model.canvas.workingImage.setPicture(test::pictureFromRows({"r.", ".b"}).cropped(32, 32));
   strip.Picture16_Click();
   sheet.Command12_Click();
 
-  h.sheetCd1.answers.push_back("/out/sheet");
+  h.sheetFileDialog.answers.push_back("/out/sheet");
   sheet.Command2_Click();
-  EXPECT_EQ(h.cd1.shown, 0) << "the sheet window has its own dialog";
+  EXPECT_EQ(h.fileDialog.shown, 0) << "the sheet window has its own dialog";
 
   Picture want(512, 512, kWhite);
   for (int y = 0; y < 32; ++y)
@@ -172,7 +172,7 @@ TEST_F(SheetTest, SavingTheSheetCancelledWritesNothingAndAFailureIsShown) {
   EXPECT_TRUE(h.files.files.empty());
   EXPECT_TRUE(h.messages.notices.empty());
   h.files.failing = {"/gone/"};
-  h.sheetCd1.answers.push_back("/gone/sheet.bmp");
+  h.sheetFileDialog.answers.push_back("/gone/sheet.bmp");
   sheet.Command2_Click();
   ASSERT_EQ(h.messages.notices.size(), 1u);
   EXPECT_NE(h.messages.notices[0].prompt.find("/gone/sheet.bmp"), std::string::npos);
@@ -197,19 +197,19 @@ TEST_F(SheetTest, NewSpriteSheetOffersToSaveThenClears) {
   for (const Case& c : cases) {
     Harness fresh;
     SpriteSheet& s = fresh.model.sheet;
-    fresh.model.canvas.picture5.setPicture(Picture(32, 32, kRed));
+    fresh.model.canvas.workingImage.setPicture(Picture(32, 32, kRed));
     fresh.model.strip.Picture16_Click();
     s.Command12_Click();
     fresh.messages.answers = {c.yes};
-    if (c.yes) fresh.cd1.answers.push_back(c.name);
+    if (c.yes) fresh.fileDialog.answers.push_back(c.name);
     fresh.files.failing = {"/gone/"};
     fresh.model.mnuNewSpriteSheet_Click();
 
     ASSERT_EQ(fresh.messages.questions.size(), 1u) << c.what;
     EXPECT_EQ(fresh.messages.questions[0].prompt, "Save Existing Sprite Sheet?");
     EXPECT_EQ(fresh.messages.questions[0].title, "New Sprite Sheet");
-    EXPECT_EQ(fresh.cd1.shown, c.yes ? 1 : 0) << c.what;
-    EXPECT_EQ(fresh.sheetCd1.shown, 0) << c.what;
+    EXPECT_EQ(fresh.fileDialog.shown, c.yes ? 1 : 0) << c.what;
+    EXPECT_EQ(fresh.sheetFileDialog.shown, 0) << c.what;
     EXPECT_EQ(fresh.messages.notices.size(), c.fails ? 1u : 0u) << c.what;
     if (c.name && *c.name == "/out/new") {
       const Picture& saved = fresh.files.files.at("/out/new.bmp");
@@ -218,10 +218,10 @@ TEST_F(SheetTest, NewSpriteSheetOffersToSaveThenClears) {
       EXPECT_EQ(saved.pixel(32, 0), kWhite);
     }
     if (c.cleared) {
-      EXPECT_EQ(s.picture1.image(), Picture(512, 512, kWhite)) << c.what;
+      EXPECT_EQ(s.sheetImage.image(), Picture(512, 512, kWhite)) << c.what;
       EXPECT_EQ(std::make_pair(int{s.sheetCol}, int{s.sheetRow}), std::make_pair(0, 0)) << c.what;
     } else {
-      EXPECT_EQ(s.picture1.point(0, 0), kRed) << c.what;
+      EXPECT_EQ(s.sheetImage.point(0, 0), kRed) << c.what;
       EXPECT_EQ(s.sheetCol, 256) << c.what;
     }
   }

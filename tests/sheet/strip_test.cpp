@@ -17,7 +17,7 @@ Picture solid(Colour c) { return Picture(32, 32, c); }
 std::string slots(const Strip& s) {
   std::string out;
   for (int i = 0; i < Strip::kSlots; ++i) {
-    const Surface& slot = s.picture15[static_cast<std::size_t>(i)];
+    const Surface& slot = s.slots[static_cast<std::size_t>(i)];
     if (!s.occupied(i)) {
       out += slot.picture() ? '!' : '.';  // a picture without the flag would be a fault
       continue;
@@ -38,21 +38,21 @@ struct StripWorld {
   Strip& strip = h.model.strip;
   Canvas& canvas = h.model.canvas;
   StripWorld() {
-    h.model.parts.picture11[0].setPicture(solid(kRed));
-    h.model.parts.picture11[1].setPicture(solid(kBlue));
-    h.model.parts.picture11[2].setPicture(solid(kGreen));
+    h.model.parts.slots[0].setPicture(solid(kRed));
+    h.model.parts.slots[1].setPicture(solid(kBlue));
+    h.model.parts.slots[2].setPicture(solid(kGreen));
   }
   // Occupies the slots marked in `layout` ('y') with yellow images.
   void occupy(const std::string& layout) {
-    const Picture editor = canvas.picture5.image();
-    canvas.picture5.setPicture(solid(kYellow));
+    const Picture editor = canvas.workingImage.image();
+    canvas.workingImage.setPicture(solid(kYellow));
     for (int i = 0; i < Strip::kSlots; ++i) strip.Picture16_Click();
     for (int i = 0; i < Strip::kSlots; ++i)
       if (layout[static_cast<std::size_t>(i)] != 'y') {
         h.messages.answers.push_back(true);
         strip.Picture15_MouseUp(i, 2);
       }
-    canvas.picture5.setPicture(editor);
+    canvas.workingImage.setPicture(editor);
     h.messages.questions.clear();
   }
 };
@@ -79,13 +79,13 @@ TEST(Strip, AddResultsAppendsAfterTheHighestOccupiedSlot) {
 
 TEST_F(StripTest, AddResultsCopiesWholeImagesAndLeavesTheSelectionMarks) {
   h.model.partEditor.Picture11_MouseUp(1, 1);  // result 1 selected: no border
-  const bool marks[] = {h.model.parts.picture11[0].border(), h.model.parts.picture11[1].border(),
-                        h.model.parts.picture11[2].border()};
-  h.model.parts.picture11[1].pset(0, 0, kBlack);
-  h.model.parts.picture11[1].pset(31, 31, kBlack);
+  const bool marks[] = {h.model.parts.slots[0].border(), h.model.parts.slots[1].border(),
+                        h.model.parts.slots[2].border()};
+  h.model.parts.slots[1].pset(0, 0, kBlack);
+  h.model.parts.slots[1].pset(31, 31, kBlack);
   strip.Command15_Click();
-  EXPECT_EQ(strip.picture15[1].picture(), h.model.parts.picture11[1].image());
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(h.model.parts.picture11[static_cast<std::size_t>(i)].border(), marks[i]);
+  EXPECT_EQ(strip.slots[1].picture(), h.model.parts.slots[1].image());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(h.model.parts.slots[static_cast<std::size_t>(i)].border(), marks[i]);
 }
 
 TEST_F(StripTest, TransferFillsTheFirstEmptySlotWithWhatTheEditorShows) {
@@ -94,7 +94,7 @@ TEST_F(StripTest, TransferFillsTheFirstEmptySlotWithWhatTheEditorShows) {
   strip.Picture15_MouseUp(2, 2);
   canvas.paintCell(0, 0, kRed);  // not committed: still transferred
   strip.Picture16_Click();
-  EXPECT_EQ(strip.picture15[2].picture()->pixel(0, 0), kRed);
+  EXPECT_EQ(strip.slots[2].picture()->pixel(0, 0), kRed);
   EXPECT_EQ(slots(strip).substr(3), "yy...");
   strip.Command15_Click();
   EXPECT_EQ(slots(strip).substr(5), "rbg");
@@ -106,9 +106,9 @@ TEST_F(StripTest, TransferTakesTheUndoSnapshotEvenWhenTheStripIsFull) {
   const std::string before = slots(strip);
   strip.Picture16_Click();
   EXPECT_EQ(slots(strip), before);
-  EXPECT_EQ(canvas.picture6.image(), canvas.picture1.image());
+  EXPECT_EQ(canvas.undoSnapshot.image(), canvas.view.image());
   h.model.mnuUndo_Click();
-  EXPECT_EQ(canvas.picture5.point(4, 4), kBlue);  // undo changes nothing
+  EXPECT_EQ(canvas.workingImage.point(4, 4), kBlue);  // undo changes nothing
 }
 
 TEST_F(StripTest, RightClickAsksBeforeDeletingAndTheOthersStayInPlace) {
@@ -119,29 +119,29 @@ TEST_F(StripTest, RightClickAsksBeforeDeletingAndTheOthersStayInPlace) {
   h.messages.answers = {true};
   strip.Picture15_MouseUp(1, 2);
   EXPECT_EQ(slots(strip), "r.g.....");
-  EXPECT_FALSE(strip.picture15[1].picture());
+  EXPECT_FALSE(strip.slots[1].picture());
   ASSERT_EQ(h.messages.questions.size(), 2u);
   EXPECT_EQ(h.messages.questions[0].prompt, "Do you want to delete this picture?");
   EXPECT_EQ(h.messages.questions[0].title, "Delete Picture");
 
   // An empty slot reacts to no button.
-  const Picture editor = canvas.picture5.image();
+  const Picture editor = canvas.workingImage.image();
   for (int button : {1, 2, 4}) strip.Picture15_MouseUp(1, button);
   EXPECT_EQ(h.messages.questions.size(), 2u);
-  EXPECT_EQ(canvas.picture5.image(), editor);
+  EXPECT_EQ(canvas.workingImage.image(), editor);
 }
 
 TEST_F(StripTest, OtherButtonsLoadTheSlotIntoTheEditorWithoutASnapshot) {
   strip.Command15_Click();
   for (int button : {1, 4}) {
     canvas.paintCell(9, 9, kYellow);
-    const Picture snapshot = canvas.picture6.image();
+    const Picture snapshot = canvas.undoSnapshot.image();
     strip.Picture15_MouseUp(2, button);
-    EXPECT_EQ(canvas.picture5.image(), solid(kGreen)) << button;
-    EXPECT_EQ(canvas.picture5.picture(), solid(kGreen)) << "committed";
-    EXPECT_EQ(test::viewCells(canvas.picture1), solid(kGreen));
-    EXPECT_EQ(canvas.picture1.point(20, 5), kBlack) << "grid";
-    EXPECT_EQ(canvas.picture6.image(), snapshot);
+    EXPECT_EQ(canvas.workingImage.image(), solid(kGreen)) << button;
+    EXPECT_EQ(canvas.workingImage.picture(), solid(kGreen)) << "committed";
+    EXPECT_EQ(test::viewCells(canvas.view), solid(kGreen));
+    EXPECT_EQ(canvas.view.point(20, 5), kBlack) << "grid";
+    EXPECT_EQ(canvas.undoSnapshot.image(), snapshot);
   }
   EXPECT_TRUE(h.messages.questions.empty());
 }
@@ -157,16 +157,16 @@ TEST_F(StripTest, ClearEmptiesEverySlotWithoutAsking) {
 
 TEST_F(StripTest, TheStripFileHasSlotZeroLeftmostAndWhiteForEmptySlots) {
   strip.Command15_Click();  // r b g in 0 1 2
-  canvas.picture5.setPicture(test::pictureFromRows({"#.", ".#"}).cropped(32, 32));
+  canvas.workingImage.setPicture(test::pictureFromRows({"#.", ".#"}).cropped(32, 32));
   strip.Picture16_Click();  // slot 3
-  h.cd1.answers.push_back("/out/strip");
+  h.fileDialog.answers.push_back("/out/strip");
   h.model.mnuFileSaveStrip_Click();
   const Picture first = h.files.files.at("/out/strip.bmp");
 
   // Slot 3 deleted: a later file shows white there, not the earlier image.
   h.messages.answers.push_back(true);
   strip.Picture15_MouseUp(3, 2);
-  h.cd1.answers.push_back("/out/strip2.bmp");
+  h.fileDialog.answers.push_back("/out/strip2.bmp");
   h.model.mnuFileSaveStrip_Click();
   const Picture second = h.files.files.at("/out/strip2.bmp");
 
@@ -186,7 +186,7 @@ TEST_F(StripTest, SavingTheStripCancelledOrFailedWritesNothingAndSaysWhyOnFailur
   EXPECT_TRUE(h.messages.notices.empty());
 
   h.files.failing = {"/gone/"};
-  h.cd1.answers.push_back("/gone/strip.BMP");
+  h.fileDialog.answers.push_back("/gone/strip.BMP");
   h.model.mnuFileSaveStrip_Click();
   EXPECT_TRUE(h.files.files.empty());
   ASSERT_EQ(h.messages.notices.size(), 1u);

@@ -34,7 +34,7 @@ class ScriptedColourDialog : public ColourDialog {
  public:
   std::optional<Colour> answer;  // nothing: cancel
   std::vector<Colour> startedOn;
-  std::optional<Colour> showColor(Colour start) override {
+  std::optional<Colour> showColour(Colour start) override {
     startedOn.push_back(start);
     return answer;
   }
@@ -178,7 +178,7 @@ BuiltInLists builtInFromSourceTree();
 
 // A main window model wired to fakes, with the real built-in set.
 struct Harness {
-  ScriptedFileDialog cd1, sheetCd1;
+  ScriptedFileDialog fileDialog, sheetFileDialog;
   ScriptedColourDialog colour;
   ScriptedMessages messages;
   MemorySettings settings;
@@ -190,7 +190,8 @@ struct Harness {
   // A model wired to the fakes; started runs its start-up.
   explicit Harness(bool started = true, BuiltInLists builtIn = builtInFromSourceTree(),
                    std::string programFolder = "/opt/dolvane")
-      : model(Services{cd1, sheetCd1, colour, messages, settings, files, windows, rnd, std::move(programFolder)},
+      : model(Services{fileDialog, sheetFileDialog, colour, messages, settings, files, windows, rnd,
+                       std::move(programFolder)},
               std::move(builtIn)) {
     if (started) model.Form_Load();
   }

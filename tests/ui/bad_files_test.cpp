@@ -330,8 +330,9 @@ struct BadFilesTest : testing::Test {
   QTemporaryDir dir;
   test::Harness h{false};
   QtPictureFiles files;
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, files, h.windows, h.rnd, "/opt"},
-                test::builtInFromSourceTree()};
+  MainPainter m{
+      Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, files, h.windows, h.rnd, "/opt"},
+      test::builtInFromSourceTree()};
   const Picture before = test::pictureFromRows({"#r", "b#"}).cropped(32, 32, kBlue);
   const Picture known = test::pictureFromRows({"gy", "yg"}).cropped(32, 32, kBlack);
   // What slots 12, 13 and 25 hold before each load; 24 always loads `known`.
@@ -339,7 +340,7 @@ struct BadFilesTest : testing::Test {
 
   BadFilesTest() {
     m.Form_Load();
-    m.canvas.picture5.setPicture(before);
+    m.canvas.workingImage.setPicture(before);
     m.canvas.renderImageToView();
   }
 
@@ -354,15 +355,15 @@ struct BadFilesTest : testing::Test {
 
   // File > Open of the file: the picture it reads as, or nothing if everything stayed.
   std::optional<Picture> open(const std::string& path) {
-    m.canvas.picture5.setPicture(before);
+    m.canvas.workingImage.setPicture(before);
     m.canvas.renderImageToView();
-    const Surface viewBefore = m.canvas.picture1;
-    h.cd1.answers = {path};
+    const Surface viewBefore = m.canvas.view;
+    h.fileDialog.answers = {path};
     m.mnuFileOpen_Click();
-    EXPECT_EQ(m.canvas.picture5.width(), 32);
-    EXPECT_EQ(m.canvas.picture5.image(), test::viewCells(m.canvas.picture1));
-    if (m.canvas.picture5.image() == before && m.canvas.picture1.image() == viewBefore.image()) return std::nullopt;
-    return m.canvas.picture5.image();
+    EXPECT_EQ(m.canvas.workingImage.width(), 32);
+    EXPECT_EQ(m.canvas.workingImage.image(), test::viewCells(m.canvas.view));
+    if (m.canvas.workingImage.image() == before && m.canvas.view.image() == viewBefore.image()) return std::nullopt;
+    return m.canvas.workingImage.image();
   }
 
   // Load Custom Set from a folder with the file as the first of one range and the
@@ -376,20 +377,20 @@ struct BadFilesTest : testing::Test {
     write(folder + "/bmp13.bmp", pngOf(known));
     write(folder + "/bmp24.bmp", pngOf(known));
     write(folder + "/bmp25.bmp", content);
-    h.cd1.answers = {dir.filePath(folder + "/anything.bmp").toStdString()};
+    h.fileDialog.answers = {dir.filePath(folder + "/anything.bmp").toStdString()};
     m.mnuToolLoadSet_Click();
     for (int s = 0; s < PartSlots::kSlots; ++s) EXPECT_EQ(m.parts.slot(s).image().pixels().size(), 32u * 32u);
-    for (int n = 3; n <= kPartLists; ++n) EXPECT_EQ(m.parts.ilss[n - 1].count(), 0) << n;
+    for (int n = 3; n <= kPartLists; ++n) EXPECT_EQ(m.parts.currentSetLists[n - 1].count(), 0) << n;
     EXPECT_EQ(*m.parts.slot(24).picture(), known);
-    if (m.parts.ilss[0].count() == 0) {
-      EXPECT_EQ(m.parts.ilss[1].count(), 1);
+    if (m.parts.currentSetLists[0].count() == 0) {
+      EXPECT_EQ(m.parts.currentSetLists[1].count(), 1);
       EXPECT_EQ(*m.parts.slot(12).picture(), kept[0]);
       EXPECT_EQ(*m.parts.slot(13).picture(), kept[1]);
       EXPECT_EQ(*m.parts.slot(25).picture(), kept[2]);
       return std::nullopt;
     }
-    EXPECT_EQ(m.parts.ilss[0].count(), 2);
-    EXPECT_EQ(m.parts.ilss[1].count(), 2);
+    EXPECT_EQ(m.parts.currentSetLists[0].count(), 2);
+    EXPECT_EQ(m.parts.currentSetLists[1].count(), 2);
     EXPECT_EQ(*m.parts.slot(13).picture(), known);
     EXPECT_EQ(m.parts.slot(12).picture(), m.parts.slot(25).picture());
     return m.parts.slot(12).picture();
@@ -445,12 +446,12 @@ TEST_F(BadFilesTest, FoldersPipesAndDevicesNamedLikePictures) {
   write(QStringLiteral("odd/bmp24.bmp"), pngOf(known));
   ASSERT_EQ(mkfifo(dir.filePath(QStringLiteral("odd/bmp36.bmp")).toStdString().c_str(), 0600), 0);
   ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("odd/bmp48.bmp"))));
-  h.cd1.answers = {dir.filePath(QStringLiteral("odd/x.bmp")).toStdString()};
+  h.fileDialog.answers = {dir.filePath(QStringLiteral("odd/x.bmp")).toStdString()};
   m.mnuToolLoadSet_Click();
-  EXPECT_EQ(m.parts.ilss[0].count(), 0);
-  EXPECT_EQ(m.parts.ilss[1].count(), 1);
-  EXPECT_EQ(m.parts.ilss[2].count(), 0);
-  EXPECT_EQ(m.parts.ilss[3].count(), 0);
+  EXPECT_EQ(m.parts.currentSetLists[0].count(), 0);
+  EXPECT_EQ(m.parts.currentSetLists[1].count(), 1);
+  EXPECT_EQ(m.parts.currentSetLists[2].count(), 0);
+  EXPECT_EQ(m.parts.currentSetLists[3].count(), 0);
   EXPECT_EQ(*m.parts.slot(24).picture(), known);
 }
 
@@ -530,13 +531,13 @@ TEST_F(BadFilesTest, HostileSetsLoadInUnderTwoSeconds) {
                        QFile::encodeName(folder + QStringLiteral("/bmp%1.bmp").arg(s)).constData()),
                 0);
     const Picture slot12 = m.parts.slot(12).image();
-    h.cd1.answers = {first.toStdString()};
+    h.fileDialog.answers = {first.toStdString()};
     QElapsedTimer t;
     t.start();
     m.mnuToolLoadSet_Click();
     EXPECT_LT(t.elapsed(), 2000);
     EXPECT_EQ(m.parts.slot(12).image(), slot12);
-    for (int n = 1; n <= kPartLists; ++n) EXPECT_EQ(m.parts.ilss[n - 1].count(), 0) << n;
+    for (int n = 1; n <= kPartLists; ++n) EXPECT_EQ(m.parts.currentSetLists[n - 1].count(), 0) << n;
   }
 }
 

@@ -22,7 +22,7 @@ struct EditorView : testing::Test, test::ShownMainWindow {
 
   EditorView() {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    view = viewOf(m.canvas.picture1);
+    view = viewOf(m.canvas.view);
   }
   ~EditorView() override {
     // The test library remembers held buttons between tests; leave none held.
@@ -40,7 +40,7 @@ struct EditorView : testing::Test, test::ShownMainWindow {
   QWindow* handle() { return window.windowHandle(); }
   // The colour the widget shows inside a cell, as painted on screen.
   QRgb shown(int c, int r) { return view->grab().toImage().pixel(10 * c + 5 + 1, 10 * r + 5 + 1); }
-  Picture cells() const { return test::viewCells(m.canvas.picture1); }
+  Picture cells() const { return test::viewCells(m.canvas.view); }
 };
 
 TEST_F(EditorView, APressDragAndReleasePaintBothSurfacesAlsoBeyondTheViewsEdge) {
@@ -53,9 +53,9 @@ TEST_F(EditorView, APressDragAndReleasePaintBothSurfacesAlsoBeyondTheViewsEdge) 
   for (int c = 2; c <= 5; ++c)
     for (int r = 3; r <= 6; ++r) want.setPixel(c, r, kBlack);
   for (int c = 0; c <= 5; ++c) want.setPixel(c, 6, kBlack);  // the move out to cell (-4, 6), clipped
-  EXPECT_EQ(test::rowsOf(m.canvas.picture5.image()), test::rowsOf(want));
+  EXPECT_EQ(test::rowsOf(m.canvas.workingImage.image()), test::rowsOf(want));
   EXPECT_EQ(test::rowsOf(cells()), test::rowsOf(want));
-  EXPECT_EQ(*m.canvas.picture5.picture(), want);  // the release outside was received and committed
+  EXPECT_EQ(*m.canvas.workingImage.picture(), want);  // the release outside was received and committed
   EXPECT_EQ(m.tools.stroke().pixelX, -4);
   EXPECT_EQ(shown(4, 4), qRgb(0, 0, 0));
   EXPECT_EQ(shown(6, 4), qRgb(255, 255, 255));
@@ -70,21 +70,21 @@ TEST_F(EditorView, ToolPictureChoosesTheLineAndAReleaseBeyondTheEdgeIsClipped) {
   EXPECT_EQ(named<QLabel>("Label1")->text(), QStringLiteral("Line Tool"));
   EXPECT_EQ(line->toolTip(), QStringLiteral("Line Tool"));
 
-  m.palette.setRightColor(kRed);
+  m.palette.setRightColour(kRed);
   QTest::mousePress(handle(), Qt::RightButton, {}, inWindow(285, 55));    // cell (28, 5)
   QTest::mouseRelease(handle(), Qt::RightButton, {}, inWindow(365, 55));  // past the selector strip
   Picture want(32, 32);
   for (int c = 28; c <= 31; ++c) want.setPixel(c, 5, kRed);
-  EXPECT_EQ(m.canvas.picture5.image(), want);
+  EXPECT_EQ(m.canvas.workingImage.image(), want);
   EXPECT_EQ(cells(), want);
 }
 
 TEST_F(EditorView, ColourBoxesPickAndShowTheirChannels) {
-  SurfaceView* orange = viewOf(m.palette.picture3[18]);
-  SurfaceView* tone = viewOf(m.palette.picture10[4]);
+  SurfaceView* orange = viewOf(m.palette.paletteBoxes[18]);
+  SurfaceView* tone = viewOf(m.palette.toneBoxes[4]);
   ASSERT_TRUE(orange && tone);
   EXPECT_EQ(orange->parentWidget()->objectName(), QStringLiteral("Picture2"));
-  EXPECT_EQ(viewOf(m.palette.picture3[48])->toolTip(), QStringLiteral("SHIFT + Click = Select Color"));
+  EXPECT_EQ(viewOf(m.palette.paletteBoxes[48])->toolTip(), QStringLiteral("SHIFT + Click = Select Color"));
   QTest::mouseClick(orange, Qt::LeftButton);
   EXPECT_EQ(m.palette.leftColor, 0x0080FF);
   const char* fields[] = {"Text1(0)", "Text1(1)", "Text1(2)"};
@@ -101,30 +101,30 @@ TEST_F(EditorView, ColourBoxesPickAndShowTheirChannels) {
 }
 
 TEST_F(EditorView, StripsArrowsMirrorAndRotateReachTheModel) {
-  SurfaceView* lastRow = viewOf(m.selection.picture17[31]);
+  SurfaceView* lastRow = viewOf(m.selection.rowSelectors[31]);
   ASSERT_TRUE(lastRow);
   EXPECT_TRUE(lastRow->isVisible());
   // Every cell of both strips in its place: right of the view a row apart, below it a column apart.
   for (int i = 0; i < 32; ++i) {
-    SurfaceView* row = viewOf(m.selection.picture17[static_cast<std::size_t>(i)]);
-    SurfaceView* column = viewOf(m.selection.picture18[static_cast<std::size_t>(i)]);
+    SurfaceView* row = viewOf(m.selection.rowSelectors[static_cast<std::size_t>(i)]);
+    SurfaceView* column = viewOf(m.selection.columnSelectors[static_cast<std::size_t>(i)]);
     ASSERT_TRUE(row && column);
     EXPECT_EQ(row->geometry().topLeft() + QPoint(1, 1), QPoint(440, 200 + 10 * i)) << i;
     EXPECT_EQ(column->geometry().topLeft() + QPoint(1, 1), QPoint(120 + 10 * i, 520)) << i;
     EXPECT_TRUE(row->isVisible() && column->isVisible()) << i;
   }
-  QTest::mouseClick(viewOf(m.selection.picture17[5]), Qt::LeftButton);
-  QTest::mouseClick(viewOf(m.selection.picture18[3]), Qt::RightButton);
+  QTest::mouseClick(viewOf(m.selection.rowSelectors[5]), Qt::LeftButton);
+  QTest::mouseClick(viewOf(m.selection.columnSelectors[3]), Qt::RightButton);
   EXPECT_EQ(m.selection.selTop, 5);
   EXPECT_EQ(m.selection.selRight, 3);
 
   m.canvas.paintCell(0, 5, kRed);
   QTest::mouseClick(named<QLabel>("Picture21(3)"), Qt::MiddleButton);  // any button moves
-  EXPECT_EQ(m.canvas.picture5.point(1, 5), kRed);
+  EXPECT_EQ(m.canvas.workingImage.point(1, 5), kRed);
   EXPECT_EQ(m.selection.selLeft, 1);
   QTest::mouseClick(named<QLabel>("Picture13"), Qt::LeftButton);  // columns 1 ... 4 mirrored
-  EXPECT_EQ(m.canvas.picture5.point(4, 5), kRed);
-  EXPECT_EQ(m.canvas.picture5.point(1, 5), kWhite);
+  EXPECT_EQ(m.canvas.workingImage.point(4, 5), kRed);
+  EXPECT_EQ(m.canvas.workingImage.point(1, 5), kWhite);
 
   QPushButton* rotate = nullptr;
   for (auto* b : window.findChildren<QPushButton*>())
@@ -135,7 +135,7 @@ TEST_F(EditorView, StripsArrowsMirrorAndRotateReachTheModel) {
   m.canvas.clear();
   m.canvas.paintCell(30, 15, kRed);
   QTest::mouseClick(rotate, Qt::LeftButton);  // the right-hand middle goes to the top middle
-  EXPECT_EQ(m.canvas.picture5.point(15, 0), kRed);
+  EXPECT_EQ(m.canvas.workingImage.point(15, 0), kRed);
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ struct ExportWindowTest : testing::Test {
   QtPictureFiles pictures;
   QtDataFiles data;
   test::Harness h;
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, pictures, h.windows, h.rnd, "/opt"},
-                test::builtInFromSourceTree()};
+  MainPainter m{
+      Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, pictures, h.windows, h.rnd, "/opt"},
+      test::builtInFromSourceTree()};
   test::ScriptedFileDialog pictureDialog, characterDialog;
   QWidget* parent = nullptr;
   QtExportDialog exportDialog{parent};
@@ -92,8 +93,8 @@ TEST_F(ExportWindowTest, DialogChoicesReachTheExport) {
 TEST_F(ExportWindowTest, CharacterSavedChangedReopenedAndRebuilt) {
   m.catalogue.Option2_Click(5);
   m.catalogue.Option9_Click(7);
-  m.catalogue.combo1[0].select(9);
-  m.palette.setRightColor(kBlue);
+  m.catalogue.frontOrderBoxes[0].select(9);
+  m.palette.setRightColour(kBlue);
   const Character saved = characterShown(m);
   m.builder.Command8_Click();
   const Picture front = m.parts.slot(0).image();
@@ -104,8 +105,8 @@ TEST_F(ExportWindowTest, CharacterSavedChangedReopenedAndRebuilt) {
 
   m.catalogue.Option2_Click(0);
   m.catalogue.Option9_Click(0);
-  m.catalogue.combo1[0].select(2);
-  m.palette.setRightColor(kWhite);
+  m.catalogue.frontOrderBoxes[0].select(2);
+  m.palette.setRightColour(kWhite);
   m.builder.Command8_Click();
   window.refresh();
   ASSERT_NE(m.parts.slot(0).image(), front);
@@ -137,8 +138,9 @@ TEST(ExportSamples, SheetExportBesideItsBmp) {
   QtPictureFiles pictures;
   QtDataFiles data;
   test::Harness h(false);
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, pictures, h.windows, h.rnd, "/opt"},
-                test::builtInFromSourceTree()};
+  MainPainter m{
+      Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, pictures, h.windows, h.rnd, "/opt"},
+      test::builtInFromSourceTree()};
   m.Form_Load();
   test::ExportFakes x{m};
   ExportMenu menu{m, {x.pictureDialog, x.characterDialog, x.exportDialog, data}, nullptr};
@@ -158,7 +160,7 @@ TEST(ExportSamples, SheetExportBesideItsBmp) {
   x.exportDialog.answers = {c};
   x.pictureDialog.answers = {(folder + "/sheet.png").toStdString()};
   menu.exporting.mnuFileExport_Click();
-  h.sheetCd1.answers = {(folder + "/sheet.bmp").toStdString()};
+  h.sheetFileDialog.answers = {(folder + "/sheet.bmp").toStdString()};
   m.sheet.Command2_Click();
   EXPECT_TRUE(h.messages.notices.empty());
   for (const char* name : {"/sheet.png", "/sheet.json", "/sheet.bmp"})

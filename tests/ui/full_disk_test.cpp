@@ -22,7 +22,7 @@ struct SaveKind {
 };
 
 void drawSomething(test::RealFilesRig& r, int seed) {
-  r.m.canvas.picture5.line(0, seed % 32, 31, (seed * 7) % 32, rgb(seed * 40 % 256, 30, 200));
+  r.m.canvas.workingImage.line(0, seed % 32, 31, (seed * 7) % 32, rgb(seed * 40 % 256, 30, 200));
   r.m.strip.Picture16_Click();
   r.m.sheet.Command16_Click();
 }
@@ -30,26 +30,26 @@ void drawSomething(test::RealFilesRig& r, int seed) {
 const SaveKind kKinds[] = {
     {"File > Save",
      [](test::RealFilesRig& r, const std::string& p) {
-       r.h.cd1.answers = {p};
+       r.h.fileDialog.answers = {p};
        r.m.mnuFileSave_Click();
      },
      64},
     {"Save IMGS to strip",
      [](test::RealFilesRig& r, const std::string& p) {
-       r.h.cd1.answers = {p};
+       r.h.fileDialog.answers = {p};
        r.m.mnuFileSaveStrip_Click();
      },
      96},
     {"the sheet's Save",
      [](test::RealFilesRig& r, const std::string& p) {
-       r.h.sheetCd1.answers = {p};
+       r.h.sheetFileDialog.answers = {p};
        r.m.sheet.Command2_Click();
      },
      1600},
     {"New Sprite Sheet > Yes",
      [](test::RealFilesRig& r, const std::string& p) {
        r.h.messages.answers = {true};
-       r.h.cd1.answers = {p};
+       r.h.fileDialog.answers = {p};
        r.m.mnuNewSpriteSheet_Click();
      },
      1600},
@@ -75,7 +75,7 @@ TEST(FullDiskTest, ASaveKeepsTheOldFileOrWritesAWholeNewOne) {
       kind.save(r, reference);
       const QByteArray expected = test::contentsOf(QString::fromStdString(reference));
       ASSERT_NE(expected, before);
-      const int sheetFillBefore = r.m.sheet.picture1.image() == Picture(512, 512, kWhite);
+      const int sheetFillBefore = r.m.sheet.sheetImage.image() == Picture(512, 512, kWhite);
 
       disk.fill(leave);
       kind.save(r, target);
@@ -85,7 +85,7 @@ TEST(FullDiskTest, ASaveKeepsTheOldFileOrWritesAWholeNewOne) {
       } else {
         EXPECT_EQ(r.lastNotice(), "Could not save \"" + target + "\": No space left on device");
         EXPECT_EQ(after, before) << "a failed save changed the old file";
-        EXPECT_EQ(r.m.sheet.picture1.image() == Picture(512, 512, kWhite), sheetFillBefore)
+        EXPECT_EQ(r.m.sheet.sheetImage.image() == Picture(512, 512, kWhite), sheetFillBefore)
             << "a failed save cleared the sheet";
       }
       const QStringList left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);

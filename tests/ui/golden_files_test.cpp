@@ -48,17 +48,17 @@ TEST_F(GoldenFiles, ABuildALineAndTwoStripsOnTheSheet) {
   m.tools.Picture1_MouseDown(1, 0, 5, 5);
   m.tools.Picture1_MouseUp(1, 0, 315, 315);
   m.strip.Picture16_Click();
-  h.cd1.answers.push_back(path("strip"));
+  h.fileDialog.answers.push_back(path("strip"));
   m.mnuFileSaveStrip_Click();
   // The strip twice on the sheet, side by side.
   m.sheet.Command12_Click();
   m.sheet.Command12_Click();
-  h.sheetCd1.answers.push_back(path("sheet"));
+  h.sheetFileDialog.answers.push_back(path("sheet"));
   m.sheet.Command2_Click();
   ASSERT_EQ(lastNotice(), "");
 
-  expectGolden(path("strip.bmp"), "strip_and_sheet/strip.bmp", m.strip.picture23.image());
-  expectGolden(path("sheet.bmp"), "strip_and_sheet/sheet.bmp", m.sheet.picture1.image());
+  expectGolden(path("strip.bmp"), "strip_and_sheet/strip.bmp", m.strip.stripImage.image());
+  expectGolden(path("sheet.bmp"), "strip_and_sheet/sheet.bmp", m.sheet.sheetImage.image());
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ struct MainWindowTest : testing::Test, test::ShownMainWindow {
 TEST_F(MainWindowTest, ClientAreaAndEditorPlaces) {
   EXPECT_EQ(window.centralWidget()->size(), QSize(1016, 709));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Dolvane"));
-  SurfaceView* view = viewOf(h.model.canvas.picture1);
-  SurfaceView* image = viewOf(h.model.canvas.picture5);
+  SurfaceView* view = viewOf(h.model.canvas.view);
+  SurfaceView* image = viewOf(h.model.canvas.workingImage);
   ASSERT_TRUE(view && image);
   // The pixel area sits at the given place; the one-pixel margin holds the border.
   EXPECT_EQ(view->geometry().topLeft() + QPoint(1, 1), QPoint(120, 200));
@@ -53,9 +53,9 @@ TEST_F(MainWindowTest, ClearAndUndoReachTheModel) {
   ASSERT_TRUE(clear && undo);
   EXPECT_EQ(clear->y(), 531);  // under the selector strip
   QTest::mouseClick(clear, Qt::LeftButton);
-  EXPECT_EQ(canvas.picture5.point(4, 4), kWhite);
+  EXPECT_EQ(canvas.workingImage.point(4, 4), kWhite);
   QTest::mouseClick(undo, Qt::LeftButton);
-  EXPECT_EQ(canvas.picture5.point(4, 4), kRed);
+  EXPECT_EQ(canvas.workingImage.point(4, 4), kRed);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(PartColoursWindowTest, ListsTheChosenColoursAClickMapsOneAndTheBuildShows
   EXPECT_FALSE(beyond->isVisible());
 
   const Colour red = kRed;
-  m.palette.setLeftColor(red);
+  m.palette.setLeftColour(red);
   QTest::mouseClick(drawn, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(f.colours.mapping.drawnIn(PartCategory::torso, own), red);
   EXPECT_EQ(shownColour(drawn), red);
@@ -111,11 +111,11 @@ TEST_F(PartColoursWindowTest, ListsTheChosenColoursAClickMapsOneAndTheBuildShows
   int mapped = 0;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)
-      if (torsoPart.uncheckedPixel(x, y) == own && m.canvas.picture5.point(x, y) == red) ++mapped;
+      if (torsoPart.uncheckedPixel(x, y) == own && m.canvas.workingImage.point(x, y) == red) ++mapped;
   EXPECT_GT(mapped, 0);
   for (const Colour c : torsoPart.pixels()) EXPECT_NE(c, red);
-  const QImage shown = test::viewOf(window, m.canvas.picture5)->grab().toImage();
-  EXPECT_EQ(fromQImage(shown.copy(1, 1, 32, 32)), m.canvas.picture5.image());
+  const QImage shown = test::viewOf(window, m.canvas.workingImage)->grab().toImage();
+  EXPECT_EQ(fromQImage(shown.copy(1, 1, 32, 32)), m.canvas.workingImage.image());
 
   // A variant click on the main window changes the rows.
   m.parts.slot(rowOf(PartCategory::torso).frontBase + 1).setPicture(Picture(32, 32, rgb(1, 2, 3)));
@@ -128,7 +128,7 @@ TEST_F(PartColoursWindowTest, ListsTheChosenColoursAClickMapsOneAndTheBuildShows
   EXPECT_EQ(random->text(), QStringLiteral("random colours"));
   EXPECT_FALSE(random->isChecked());
   QTest::mouseClick(random, Qt::LeftButton);
-  EXPECT_TRUE(f.colours.check1);
+  EXPECT_TRUE(f.colours.randomColours);
   QTest::mouseClick(test::buttonCaptioned(*pc, QStringLiteral("Reset all")), Qt::LeftButton);
   EXPECT_TRUE(f.colours.mapping.empty());
 }
@@ -139,7 +139,7 @@ TEST_F(PartColoursWindowTest, LoadPaletteFillsTheCustomBoxesOnScreen) {
   entry(window, QStringLiteral("&Edit"), QString::fromUtf8("&Load Palette\u2026"))->trigger();
   EXPECT_EQ(m.palette.customColour(0), kRed);
   EXPECT_EQ(m.palette.customColour(1), rgb(255, 128, 0));
-  EXPECT_EQ(shownColour(test::viewOf(window, m.palette.picture3[Palette::kFirstCustom + 1])), rgb(255, 128, 0));
+  EXPECT_EQ(shownColour(test::viewOf(window, m.palette.paletteBoxes[Palette::kFirstCustom + 1])), rgb(255, 128, 0));
   f.paletteDialog.answers = {"/p/out.hex"};
   entry(window, QStringLiteral("&Edit"), QString::fromUtf8("Sa&ve Palette\u2026"))->trigger();
   EXPECT_EQ(f.dataFiles.files["/p/out.hex"].substr(0, 14), "ff0000\nff8000\n");

@@ -18,8 +18,9 @@ struct QtCustomSetTest : testing::Test {
   QTemporaryDir dir;
   test::Harness h{false};
   QtPictureFiles files;
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, files, h.windows, h.rnd, "/opt"},
-                test::builtInFromSourceTree()};
+  MainPainter m{
+      Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, files, h.windows, h.rnd, "/opt"},
+      test::builtInFromSourceTree()};
   QtCustomSetTest() { m.Form_Load(); }
 
   std::string folder() const { return dir.path().toStdString() + "/"; }
@@ -43,7 +44,7 @@ Picture numbered(int slot) {
 
 TEST_F(QtCustomSetTest, SaveThenLoadRoundTripsEverySlotPixelExact) {
   for (int s = 12; s < 252; ++s) m.parts.slot(s).setPicture(numbered(s));
-  h.cd1.answers = {dir.filePath(QStringLiteral("any name.bmp")).toStdString()};
+  h.fileDialog.answers = {dir.filePath(QStringLiteral("any name.bmp")).toStdString()};
   m.mnuToolSaveSet_Click();
   ASSERT_EQ(h.messages.notices.size(), 1u);
   EXPECT_EQ(h.messages.notices[0].prompt, "set saved");
@@ -52,20 +53,20 @@ TEST_F(QtCustomSetTest, SaveThenLoadRoundTripsEverySlotPixelExact) {
   EXPECT_EQ(bitsPerPixel(251), 24);
 
   m.mnuToolDefault_Click();
-  for (auto& list : m.parts.ilss) list.clear();
-  h.cd1.answers = {fileOf(200).toStdString()};
+  for (auto& list : m.parts.currentSetLists) list.clear();
+  h.fileDialog.answers = {fileOf(200).toStdString()};
   m.mnuToolLoadSet_Click();
   EXPECT_EQ(m.customSets.customSetPath, folder());
   for (int s = 12; s < 252; ++s) {
     ASSERT_TRUE(m.parts.slot(s).picture());
     EXPECT_EQ(*m.parts.slot(s).picture(), numbered(s)) << "slot " << s;
   }
-  for (const ImageList& list : m.parts.ilss) EXPECT_EQ(list.count(), 12);
+  for (const ImageList& list : m.parts.currentSetLists) EXPECT_EQ(list.count(), 12);
 }
 
 TEST_F(QtCustomSetTest, SavingIntoAFolderThatDoesNotExistSaysSo) {
   const std::string missing = folder() + "not here/";
-  h.cd1.answers = {missing + "set.bmp"};
+  h.fileDialog.answers = {missing + "set.bmp"};
   m.mnuToolSaveSet_Click();
   ASSERT_EQ(h.messages.notices.size(), 1u);
   const std::string& said = h.messages.notices[0].prompt;
@@ -111,7 +112,7 @@ TEST_F(QtCustomSetTest, FilesWrittenByAnotherProgramLoad) {
   m.customSets.customSetPath = folder();
   m.customSets.loadCustomSet();
   for (const auto& c : cases) EXPECT_EQ(m.parts.slot(c.slot).image(), *c.picture) << "slot " << c.slot;
-  EXPECT_EQ(m.parts.ilss[0].count(), 4);
+  EXPECT_EQ(m.parts.currentSetLists[0].count(), 4);
   EXPECT_EQ(*m.parts.slot(16).picture(), m.parts.builtIn()[0][4]);
 }
 

@@ -98,7 +98,7 @@ TEST_F(PartsWindowTest, PanelsAtTheirPlacesWithDefaultOrders) {
 
 TEST_F(PartsWindowTest, ARadioButtonAndBuildChangeTheWorkingImageAndTheResults) {
   MainPainter& m = h.model;
-  const Picture before = m.canvas.picture5.image();
+  const Picture before = m.canvas.workingImage.image();
   auto* helmet5 = named<QRadioButton>(QStringLiteral("Option8_5"));
   ASSERT_TRUE(helmet5);
   QTest::mouseClick(helmet5, Qt::LeftButton);
@@ -111,8 +111,8 @@ TEST_F(PartsWindowTest, ARadioButtonAndBuildChangeTheWorkingImageAndTheResults) 
   ASSERT_TRUE(build);
   EXPECT_EQ(build->geometry().topLeft(), QPoint(808, 536));
   QTest::mouseClick(build, Qt::LeftButton);
-  EXPECT_NE(m.canvas.picture5.image(), before);
-  EXPECT_EQ(shown(viewOf(m.canvas.picture5)), m.canvas.picture5.image());
+  EXPECT_NE(m.canvas.workingImage.image(), before);
+  EXPECT_EQ(shown(viewOf(m.canvas.workingImage)), m.canvas.workingImage.image());
 
   auto* results = named<QGroupBox>(QStringLiteral("Frame4"));
   ASSERT_TRUE(results);
@@ -127,7 +127,7 @@ TEST_F(PartsWindowTest, ARadioButtonAndBuildChangeTheWorkingImageAndTheResults) 
     EXPECT_NE(m.parts.slot(r).image(), Picture(32, 32, kWhite)) << r;
     EXPECT_EQ(shown(view), m.parts.slot(r).image()) << r;
   }
-  EXPECT_EQ(m.parts.slot(0).image(), m.canvas.picture5.image());
+  EXPECT_EQ(m.parts.slot(0).image(), m.canvas.workingImage.image());
   EXPECT_NE(m.parts.slot(1).image(), m.parts.slot(2).image());
 }
 
@@ -146,12 +146,12 @@ TEST_F(PartsWindowTest, RandomRightClickAndReplaceReachTheModel) {
   const test::PanelSlot slot = slotOf(m.parts.slot(40));
   ASSERT_TRUE(slot.panel);
   QTest::mouseClick(slot.panel, Qt::RightButton, {}, slot.area().topLeft() + QPoint(10, 10));
-  EXPECT_EQ(m.canvas.picture5.image(), m.parts.slot(40).image());
+  EXPECT_EQ(m.canvas.workingImage.image(), m.parts.slot(40).image());
   EXPECT_FALSE(m.parts.slot(40).border());
   EXPECT_TRUE(m.parts.slot(0).border());
 
   QTest::mouseClick(check, Qt::LeftButton);
-  EXPECT_TRUE(m.partEditor.check2);
+  EXPECT_TRUE(m.partEditor.layOver);
 
   // Replace writes the editor's image into the selected slot after the question.
   m.canvas.paintCell(0, 0, kBlue);
@@ -202,7 +202,7 @@ TEST_F(PartsWindowTest, APressOnASlotIsReleasedToItAndAPressBetweenSlotsToNone) 
   QTest::mouseRelease(slot.panel, Qt::RightButton, {}, next.area().center());
   EXPECT_FALSE(m.parts.slot(40).border());
   EXPECT_TRUE(m.parts.slot(41).border());
-  EXPECT_EQ(m.canvas.picture5.image(), m.parts.slot(40).image());
+  EXPECT_EQ(m.canvas.workingImage.image(), m.parts.slot(40).image());
 
   const QRect a = slot.panel->slotBox(slot.slot);
   QPoint gap = a.topLeft() + QPoint(a.width() / 2, -3);
@@ -228,12 +228,12 @@ TEST_F(PartsWindowTest, TypedOrdersReachTheModel) {
   auto* headFront = named<QComboBox>(QStringLiteral("Combo1_0"));
   headFront->lineEdit()->selectAll();
   QTest::keyClicks(headFront->lineEdit(), QStringLiteral("none"));
-  EXPECT_EQ(m.catalogue.combo1[0].text, "none");
+  EXPECT_EQ(m.catalogue.frontOrderBoxes[0].text, "none");
   EXPECT_EQ(m.catalogue.frontOrder(PartCategory::head), -1);
   headFront->lineEdit()->selectAll();
   QTest::keyClicks(headFront->lineEdit(), QStringLiteral("2"));
   EXPECT_EQ(m.catalogue.frontOrder(PartCategory::head), 2);
-  EXPECT_EQ(m.catalogue.combo1[0].listIndex, 3);
+  EXPECT_EQ(m.catalogue.frontOrderBoxes[0].listIndex, 3);
   EXPECT_EQ(headFront->currentText(), QStringLiteral("2"));
 }
 

@@ -9,8 +9,9 @@ namespace dolvane::test {
 struct RealFilesRig {
   Harness h{false};
   QtPictureFiles files;
-  MainPainter m{Services{h.cd1, h.sheetCd1, h.colour, h.messages, h.settings, files, h.windows, h.rnd, "/opt"},
-                builtInFromSourceTree()};
+  MainPainter m{
+      Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, files, h.windows, h.rnd, "/opt"},
+      builtInFromSourceTree()};
   RealFilesRig() { m.Form_Load(); }
   RealFilesRig(const RealFilesRig&) = delete;
   RealFilesRig& operator=(const RealFilesRig&) = delete;

@@ -19,8 +19,8 @@ namespace {
 
 struct SheetControlsTest : testing::Test, test::ShownMainWindow {
   SheetControlsTest() {
-    h.model.parts.picture11[0].setPicture(Picture(32, 32, kRed));
-    h.model.parts.picture11[1].setPicture(Picture(32, 32, kBlue));
+    h.model.parts.slots[0].setPicture(Picture(32, 32, kRed));
+    h.model.parts.slots[1].setPicture(Picture(32, 32, kBlue));
   }
   QPushButton* button(const QString& caption) { return test::buttonCaptioned(*window.client(), caption); }
   SurfaceView* viewOf(const Surface& s) { return test::viewOf(window, s); }
@@ -51,7 +51,7 @@ TEST_F(SheetControlsTest, ControlsSitAtTheirPlaces) {
   EXPECT_EQ(frame->geometry(), QRect(8, 160, 49, 361));
   EXPECT_EQ(frame->toolTip(), QStringLiteral("Left-Click Select/ Right-Click Delete"));
   int lastBottom = 0;
-  for (const Surface& slot : h.model.strip.picture15) {
+  for (const Surface& slot : h.model.strip.slots) {
     SurfaceView* v = viewOf(slot);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->parentWidget(), frame);
@@ -65,9 +65,9 @@ TEST_F(SheetControlsTest, StripButtonsAndSlotClicksReachTheModel) {
   Strip& strip = h.model.strip;
   QTest::mouseClick(button(QStringLiteral("<-")), Qt::LeftButton);
   EXPECT_TRUE(strip.occupied(0) && strip.occupied(1) && strip.occupied(2));
-  SurfaceView* slot1 = viewOf(strip.picture15[1]);
+  SurfaceView* slot1 = viewOf(strip.slots[1]);
   QTest::mouseClick(slot1, Qt::LeftButton, {}, QPoint(10, 10));
-  EXPECT_EQ(h.model.canvas.picture5.point(5, 5), kBlue);
+  EXPECT_EQ(h.model.canvas.workingImage.point(5, 5), kBlue);
   h.messages.answers = {true};
   QTest::mouseClick(slot1, Qt::RightButton, {}, QPoint(10, 10));
   EXPECT_FALSE(strip.occupied(1));
@@ -85,10 +85,10 @@ TEST_F(SheetControlsTest, StripButtonsAndSlotClicksReachTheModel) {
 TEST_F(SheetControlsTest, AddToSheetButtonsReachTheModel) {
   QTest::mouseClick(button(QStringLiteral("<-")), Qt::LeftButton);
   QTest::mouseClick(button(QStringLiteral("->SS")), Qt::LeftButton);
-  EXPECT_EQ(h.model.sheet.picture1.point(0, 0), kRed);
+  EXPECT_EQ(h.model.sheet.sheetImage.point(0, 0), kRed);
   h.windows.calls.clear();
   QTest::mouseClick(button(QStringLiteral("+>SS")), Qt::LeftButton);
-  EXPECT_EQ(h.model.sheet.picture1.point(256 + 32, 0), kBlue);
+  EXPECT_EQ(h.model.sheet.sheetImage.point(256 + 32, 0), kBlue);
   EXPECT_EQ(h.windows.calls, (std::vector<std::string>{"showModal 0"}));
 }
 
@@ -105,16 +105,16 @@ TEST_F(SheetControlsTest, ThePercentageBoxFollowsTheModelAndTypingReachesIt) {
 
   combo->lineEdit()->selectAll();
   QTest::keyClicks(combo->lineEdit(), QStringLiteral("7"));
-  EXPECT_EQ(h.model.toning.combo3.text, "7");
+  EXPECT_EQ(h.model.toning.percentageBox.text, "7");
   EXPECT_EQ(h.model.toning.percentage(), 7);
   EXPECT_EQ(combo->currentText(), QStringLiteral("7"));
   QTest::keyClicks(combo->lineEdit(), QStringLiteral("0"));
-  EXPECT_EQ(h.model.toning.combo3.listIndex, 13) << "\"70\" is an entry";
+  EXPECT_EQ(h.model.toning.percentageBox.listIndex, 13) << "\"70\" is an entry";
 
-  emit combo->activated(19);
+  Q_EMIT combo->activated(19);
   EXPECT_EQ(h.model.toning.percentage(), 100);
 
-  h.model.canvas.picture5.setPicture(Picture(32, 32, rgb(120, 120, 120)));
+  h.model.canvas.workingImage.setPicture(Picture(32, 32, rgb(120, 120, 120)));
   QTest::mouseClick(button(QStringLiteral("splat")), Qt::LeftButton);
   EXPECT_EQ(h.rnd.drawn, 2 * 1024) << "the working image and the blue back view; the side view is white";
   EXPECT_EQ(combo->currentText(), QStringLiteral("100"));

@@ -27,14 +27,14 @@ Picture pattern(int w, int h, int seed) {
 // The model with scripted dialogs and messages but real picture files.
 struct SheetFilesTest : testing::Test {
   QTemporaryDir dir;
-  test::ScriptedFileDialog cd1, sheetCd1;
+  test::ScriptedFileDialog fileDialog, sheetFileDialog;
   test::ScriptedColourDialog colour;
   test::ScriptedMessages messages;
   test::MemorySettings settings;
   QtPictureFiles files;
   test::RecordingWindows windows;
   test::ScriptedRandom rnd;
-  MainPainter m{Services{cd1, sheetCd1, colour, messages, settings, files, windows, rnd, "/opt/dolvane"},
+  MainPainter m{Services{fileDialog, sheetFileDialog, colour, messages, settings, files, windows, rnd, "/opt/dolvane"},
                 test::builtInFromSourceTree()};
   SheetFilesTest() { m.Form_Load(); }
   std::string path(const char* name) { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
@@ -60,22 +60,22 @@ TEST_F(SheetFilesTest, OpenReadsAForeignBitmapAndLeavesTheFileAlone) {
   QImage big = toQImage(pattern(64, 64, 3)).convertToFormat(QImage::Format_RGB888);
   ASSERT_TRUE(big.save(QString::fromStdString(path("big.bmp")), "BMP"));
   const QByteArray before = bytesOf(path("big.bmp"));
-  cd1.answers.push_back(path("big.bmp"));
+  fileDialog.answers.push_back(path("big.bmp"));
   m.mnuFileOpen_Click();
-  EXPECT_EQ(m.canvas.picture5.image(), pattern(64, 64, 3).cropped(32, 32));
+  EXPECT_EQ(m.canvas.workingImage.image(), pattern(64, 64, 3).cropped(32, 32));
   EXPECT_EQ(bytesOf(path("big.bmp")), before);
 }
 
 TEST_F(SheetFilesTest, WorkingImageStripAndSheetFilesReadTheSameElsewhere) {
-  m.canvas.picture5.setPicture(pattern(32, 32, 1));
-  cd1.answers.push_back(path("image"));
+  m.canvas.workingImage.setPicture(pattern(32, 32, 1));
+  fileDialog.answers.push_back(path("image"));
   m.mnuFileSave_Click();
   expectReadersAgree(path("image.bmp"), pattern(32, 32, 1));
 
   m.strip.Picture16_Click();
-  m.canvas.picture5.setPicture(pattern(32, 32, 2));
+  m.canvas.workingImage.setPicture(pattern(32, 32, 2));
   m.strip.Picture16_Click();
-  cd1.answers.push_back(path("strip.BMP"));
+  fileDialog.answers.push_back(path("strip.BMP"));
   m.mnuFileSaveStrip_Click();
   Picture strip(256, 32, kWhite);
   for (int y = 0; y < 32; ++y)
@@ -84,7 +84,7 @@ TEST_F(SheetFilesTest, WorkingImageStripAndSheetFilesReadTheSameElsewhere) {
 
   m.sheet.Command12_Click();
   m.sheet.Command12_Click();
-  sheetCd1.answers.push_back(path("sheet.bmp"));
+  sheetFileDialog.answers.push_back(path("sheet.bmp"));
   m.sheet.Command2_Click();
   Picture sheet(512, 512, kWhite);
   for (int y = 0; y < 32; ++y)
@@ -98,7 +98,7 @@ TEST_F(SheetFilesTest, WorkingImageStripAndSheetFilesReadTheSameElsewhere) {
 
 TEST_F(SheetFilesTest, ASaveIntoAMissingFolderOrOverAFolderSaysSoAndKeepsWhatIsThere) {
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.bmp")));
-  cd1.answers = {path("no-such-folder/a"), path("taken.bmp")};
+  fileDialog.answers = {path("no-such-folder/a"), path("taken.bmp")};
   m.mnuFileSave_Click();
   m.mnuFileSave_Click();
   ASSERT_EQ(messages.notices.size(), 2u);
@@ -108,14 +108,14 @@ TEST_F(SheetFilesTest, ASaveIntoAMissingFolderOrOverAFolderSaysSoAndKeepsWhatIsT
   EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("taken.bmp"))).isDir());
 
   // New Sprite Sheet keeps the sheet when its save fails.
-  m.canvas.picture5.setPicture(Picture(32, 32, kRed));
+  m.canvas.workingImage.setPicture(Picture(32, 32, kRed));
   m.strip.Picture16_Click();
   m.sheet.Command12_Click();
   messages.answers = {true};
-  cd1.answers = {path("no-such-folder/sheet")};
+  fileDialog.answers = {path("no-such-folder/sheet")};
   m.mnuNewSpriteSheet_Click();
   EXPECT_EQ(messages.notices.size(), 3u);
-  EXPECT_EQ(m.sheet.picture1.point(0, 0), kRed);
+  EXPECT_EQ(m.sheet.sheetImage.point(0, 0), kRed);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ struct SheetWindowTest : testing::Test {
   MainPainter& m = app.model();
   SheetWindowTest() {
     app.start();
-    m.canvas.picture5.setPicture(Picture(32, 32, kRed));
+    m.canvas.workingImage.setPicture(Picture(32, 32, kRed));
     main.run([this] { m.strip.Picture16_Click(); });
   }
   // The sheet window as "+>SS" shows it: what it looked like, then "&Close".
@@ -122,7 +122,7 @@ TEST_F(SheetWindowTest, AddAndShowOpensTheSheetModallyAndCloseOnlyHidesIt) {
   const Seen again = showAndClose([&] { view->trigger(); });
   EXPECT_EQ(again.window, first.window);
   EXPECT_EQ(again.firstPixel, qRgb(255, 0, 0));
-  EXPECT_EQ(m.sheet.picture1.point(0, 0), kRed);
+  EXPECT_EQ(m.sheet.sheetImage.point(0, 0), kRed);
   EXPECT_EQ(m.sheet.sheetCol, 256);
 }
 

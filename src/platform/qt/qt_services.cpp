@@ -36,7 +36,7 @@ std::optional<std::string> QtFileDialog::showOpen() { return show(QFileDialog::A
 
 std::optional<std::string> QtFileDialog::showSave() { return show(QFileDialog::AcceptSave); }
 
-std::optional<Colour> QtColourDialog::showColor(Colour start) {
+std::optional<Colour> QtColourDialog::showColour(Colour start) {
   const QColor chosen = QColorDialog::getColor(QColor::fromRgb(toQRgb(start)), parent_);
   if (!chosen.isValid()) return std::nullopt;
   return fromQRgb(chosen.rgb());

@@ -45,7 +45,7 @@ class QtFileDialog : public FileDialog {
 class QtColourDialog : public ColourDialog {
  public:
   explicit QtColourDialog(QWidget*& parent) : parent_(parent) {}
-  std::optional<Colour> showColor(Colour start) override;
+  std::optional<Colour> showColour(Colour start) override;
 
  private:
   QWidget*& parent_;
