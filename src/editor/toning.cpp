@@ -23,21 +23,11 @@ void Toning::tonePixel(Surface& s, int x, int y, int p) {
   if (k == kWhite) return;
   const float u = rnd_.next();
   if (!(u * 100.0f < static_cast<float>(p))) return;
-  // The same number picks the step: its quarter of [0, 1).
-  switch (static_cast<int>(u * 4.0f)) {
-    case 0:
-      s.pset(x, y, toneUp100(k));
-      break;
-    case 1:
-      s.pset(x, y, toneUp50(k));
-      break;
-    case 2:
-      s.pset(x, y, toneDown50(k));
-      break;
-    default:
-      s.pset(x, y, toneDown100(k));
-      break;
-  }
+  // The same number picks the step by its quarter of [0, 1): toneUp100, toneUp50,
+  // toneDown50, toneDown100. Looked up rather than branched on: the quarter is random,
+  // and a branch on it would be mispredicted for most of the pixels.
+  constexpr int kSteps[] = {100, 50, -50, -100};
+  s.pset(x, y, tonedBy(k, kSteps[static_cast<int>(u * 4.0f)]));
 }
 
 void Toning::Command17_Click() {

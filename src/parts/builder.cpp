@@ -12,8 +12,11 @@ using Pixels = std::array<Colour, kPartPixels>;
 // The pixels of a 32 x 32 image with a buffer as they are; of any other picture its top-left
 // 32 x 32 in `scratch`, with `outside` where it does not reach.
 std::span<const Colour, kPartPixels> pixelsOf(const Picture& p, Pixels& scratch, Colour outside) {
-  if (p.width() == kSpriteSide && p.height() == kSpriteSide && p.buffer())
-    return std::span<const Colour, kPartPixels>(p.buffer(), kPartPixels);
+  if (p.width() == kSpriteSide && p.height() == kSpriteSide) {
+    if (p.buffer()) return std::span<const Colour, kPartPixels>(p.buffer(), kPartPixels);
+    for (int y = 0; y < kSpriteSide; ++y) p.readRow(0, y, kSpriteSide, scratch.data() + y * kSpriteSide);
+    return scratch;
+  }
   for (int y = 0; y < kSpriteSide; ++y)
     for (int x = 0; x < kSpriteSide; ++x) {
       const Colour c = p.pixel(x, y);

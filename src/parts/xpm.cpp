@@ -59,6 +59,50 @@ std::optional<Colour> parseColourDefinition(std::string_view definition) {
   return std::nullopt;
 }
 
+// What each key of the file stands for, as T: its colour, or its colour's place in the table.
+template <class T>
+struct Keys {
+  std::map<std::string_view, T> long_;
+  // Keys of one character, the usual case, go through a flat table.
+  std::array<T, 256> single{};
+  std::array<bool, 256> known{};
+
+  void add(std::string_view key, T value) {
+    long_[key] = value;
+    single[static_cast<unsigned char>(key[0])] = value;
+    known[static_cast<unsigned char>(key[0])] = true;
+  }
+};
+
+// Every pixel's key looked up, row by row into `out`; false at a short row or an unknown key.
+template <class T>
+bool decodeRows(const std::vector<std::string_view>& rows, std::size_t width, std::size_t cpp, const Keys<T>& keys,
+                T* out) {
+  for (const std::string_view row : rows) {
+    if (row.size() < width * cpp) return false;
+    if (cpp == 1) {
+      // Plain pointers in locals: a store of a byte may alias anything, and would have the
+      // compiler load the tables' addresses again for every pixel.
+      const T* single = keys.single.data();
+      const bool* known = keys.known.data();
+      const char* keysOfRow = row.data();
+      for (std::size_t x = 0; x < width; ++x) {
+        const auto key = static_cast<unsigned char>(keysOfRow[x]);
+        if (!known[key]) return false;
+        out[x] = single[key];
+      }
+      out += width;
+      continue;
+    }
+    for (std::size_t x = 0; x < width; ++x) {
+      const auto it = keys.long_.find(row.substr(x * cpp, cpp));
+      if (it == keys.long_.end()) return false;
+      *out++ = it->second;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<Picture> parseXpm(std::string_view text) {
@@ -74,39 +118,29 @@ std::optional<Picture> parseXpm(std::string_view text) {
   const auto firstRow = 1 + static_cast<std::size_t>(*colours);
   if (lines.size() < firstRow + static_cast<std::size_t>(*h)) return std::nullopt;
 
-  // Keys of one character, the usual case, go through a flat table.
-  std::map<std::string_view, Colour> table;
-  std::array<Colour, 256> single{};
-  std::array<bool, 256> known{};
+  std::vector<Colour> table;
   for (std::size_t i = 1; i < firstRow; ++i) {
-    const std::string_view line = lines[i];
-    if (line.size() < ucpp) return std::nullopt;
-    const auto colour = parseColourDefinition(line.substr(ucpp));
+    if (lines[i].size() < ucpp) return std::nullopt;
+    const auto colour = parseColourDefinition(lines[i].substr(ucpp));
     if (!colour) return std::nullopt;
-    table[line.substr(0, ucpp)] = *colour;
-    single[static_cast<unsigned char>(line[0])] = *colour;
-    known[static_cast<unsigned char>(line[0])] = true;
+    table.push_back(*colour);
   }
-  Picture picture(*w, *h);
+  const std::vector<std::string_view> rows(lines.begin() + static_cast<std::ptrdiff_t>(firstRow),
+                                           lines.begin() + static_cast<std::ptrdiff_t>(firstRow) + *h);
   const auto width = static_cast<std::size_t>(*w);
-  for (int y = 0; y < *h; ++y) {
-    const std::string_view row = lines[firstRow + static_cast<std::size_t>(y)];
-    if (row.size() < width * ucpp) return std::nullopt;
-    Colour* out = picture.row(y);
-    if (ucpp == 1) {
-      for (std::size_t x = 0; x < width; ++x) {
-        const auto key = static_cast<unsigned char>(row[x]);
-        if (!known[key]) return std::nullopt;
-        out[x] = single[key];
-      }
-      continue;
-    }
-    for (std::size_t x = 0; x < width; ++x) {
-      const auto it = table.find(row.substr(x * ucpp, ucpp));
-      if (it == table.end()) return std::nullopt;
-      out[x] = it->second;
-    }
+
+  // A table that fits a byte keeps the picture at a byte a pixel.
+  if (table.size() <= Picture::kMaxTable) {
+    Keys<std::uint8_t> places;
+    for (std::size_t i = 1; i < firstRow; ++i) places.add(lines[i].substr(0, ucpp), static_cast<std::uint8_t>(i - 1));
+    std::vector<std::uint8_t> indices(width * rows.size());
+    if (!decodeRows(rows, width, ucpp, places, indices.data())) return std::nullopt;
+    return Picture::indexed(*w, *h, table, indices);
   }
+  Keys<Colour> keys;
+  for (std::size_t i = 1; i < firstRow; ++i) keys.add(lines[i].substr(0, ucpp), table[i - 1]);
+  Picture picture(*w, *h);
+  if (!decodeRows(rows, width, ucpp, keys, picture.row(0))) return std::nullopt;
   return picture;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/colour.h"
@@ -15,11 +17,20 @@ namespace dolvane {
 // Copies share one buffer until one of them is written, and a picture of one
 // colour (a new one, or one just filled) keeps no buffer at all: the part lists,
 // the slots showing them and the many blank boxes of the windows would otherwise
-// each hold pixels of their own. Reading never makes a buffer; the first write does.
+// each hold pixels of their own. A picture of few colours can be kept at one byte
+// a pixel beside its colour table, as the built-in parts are: a quarter of the
+// memory for the lists and the slots that share them. Reading never makes a
+// buffer; the first write makes one of a colour a pixel.
 class Picture {
  public:
+  static constexpr std::size_t kMaxTable = 256;
+
   Picture() = default;
   Picture(int width, int height, Colour fill = kWhite);
+  // Unchecked: `indices` holds width x height entries row by row, each the place in
+  // `table` (1 ... kMaxTable colours) of its pixel's colour. A picture whose pixels
+  // are all one colour keeps no buffer, as a new one.
+  static Picture indexed(int width, int height, std::span<const Colour> table, std::span<const std::uint8_t> indices);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -40,19 +51,30 @@ class Picture {
   // Unchecked: n pixels of row sy of src from column sx, to row dy here from column dx.
   void copyRow(const Picture& src, int sx, int sy, int dx, int dy, int n) {
     Colour* to = writable() + index(dx, dy);
-    if (src.pixels_)
-      std::copy_n(src.pixels_.get() + src.index(sx, sy), n, to);
+    src.readRow(sx, sy, n, to);
+  }
+  // Unchecked: n pixels of row y from column x into `out`, however they are kept.
+  void readRow(int x, int y, int n, Colour* out) const {
+    if (!pixels_)
+      std::fill_n(out, n, fill_);
+    else if (table_ == 0)
+      std::copy_n(pixels_.get() + index(x, y), n, out);
     else
-      std::fill_n(to, n, src.fill_);
+      for (const std::uint8_t* in = indices() + index(x, y); n > 0; --n) *out++ = pixels_[*in++];
   }
 
   // Unchecked: the first pixel of row y, for loops that stay inside.
   Colour* row(int y) { return writable() + index(0, y); }
 
   // For loops that stay inside: no bounds check, unlike pixel().
-  Colour uncheckedPixel(int x, int y) const { return pixels_ ? pixels_[index(x, y)] : fill_; }
-  // The pixels row by row, or nullptr while the picture is all one colour.
-  const Colour* buffer() const { return pixels_.get(); }
+  Colour uncheckedPixel(int x, int y) const {
+    if (!pixels_) return fill_;
+    const std::size_t i = index(x, y);
+    return table_ == 0 ? pixels_[i] : pixels_[indices()[i]];
+  }
+  // The pixels row by row, or nullptr while the picture is all one colour or kept
+  // at one byte a pixel.
+  const Colour* buffer() const { return table_ == 0 ? pixels_.get() : nullptr; }
   // A copy of every pixel, row by row.
   std::vector<Colour> pixels() const;
 
@@ -71,16 +93,20 @@ class Picture {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
   }
   std::size_t size() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_); }
-  // The buffer, made or unshared first.
+  // The buffer of a colour a pixel, made or unshared first.
   Colour* writable() {
-    if (!pixels_ || pixels_.use_count() != 1) ownBuffer();
+    if (!pixels_ || table_ != 0 || pixels_.use_count() != 1) ownBuffer();
     return pixels_.get();
   }
   void ownBuffer();
+  // Of a picture kept at one byte a pixel: the bytes, after the table.
+  const std::uint8_t* indices() const { return reinterpret_cast<const std::uint8_t*>(pixels_.get() + table_); }
 
   int width_ = 0;
   int height_ = 0;
   Colour fill_ = kWhite;  // every pixel's colour while there is no buffer
+  std::uint16_t table_ = 0;
+  // A colour a pixel; or, when table_ is not 0, that many colours and then a byte a pixel.
   std::shared_ptr<Colour[]> pixels_;
 };
 

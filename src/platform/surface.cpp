@@ -53,11 +53,6 @@ void Surface::setBorder(bool on) {
   touched();
 }
 
-void Surface::pset(int x, int y, Colour c) {
-  image_.setPixel(x, y, c);
-  touched();
-}
-
 void Surface::line(int x1, int y1, int x2, int y2, Colour c) {
   if (x1 == x2 || y1 == y2) {
     fillBox(x1, y1, x2, y2, c);

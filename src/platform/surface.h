@@ -42,7 +42,10 @@ class Surface {
   void setBorder(bool on);
 
   Colour point(int x, int y) const { return image_.pixel(x, y); }
-  void pset(int x, int y, Colour c);
+  void pset(int x, int y, Colour c) {
+    image_.setPixel(x, y, c);
+    touched();
+  }
   // A one-pixel line, both end points included.
   void line(int x1, int y1, int x2, int y2, Colour c);
   // Every pixel between the two corners, both included, in either order.

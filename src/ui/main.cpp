@@ -8,6 +8,8 @@
 #include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/early_start.h"
+#include "ui/main_window.h"
+#include "ui/plugin_folders.h"
 
 namespace {
 
@@ -79,10 +81,12 @@ int main(int argc, char** argv) {
 
   dolvane::EarlyStart early;
   QApplication qt(argc, argv);
+  dolvane::PluginFoldersAfterStart plugins;
   setNames();
   QGuiApplication::setDesktopFileName(QStringLiteral("dolvane"));
   dolvane::Application app(QCoreApplication::applicationDirPath().toStdString(), early.takeParts());
   app.start();
+  plugins.giveBackAfterPaint(&app.window());
   if (opensCharacter) app.openCharacter(QCoreApplication::arguments().at(1).toStdString());
   return QApplication::exec();
 }

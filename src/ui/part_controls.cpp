@@ -13,6 +13,7 @@
 
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/part_panel.h"
 #include "ui/picture_button.h"
 
 namespace dolvane {
@@ -49,14 +50,20 @@ void addSlot(MainWindow& w, int index, QPoint at, QWidget* parent) {
 void buildPanel(MainWindow& w, const PanelPlace& panel) {
   MainPainter& m = w.model();
   const CategoryRow& row = rowOf(panel.category);
-  QGroupBox* frame =
-      w.addFrame(panel.frame, QString::fromUtf8(row.caption), QStringLiteral("Click a Radio Button to Select a Part"));
+  auto* frame = new PartPanel(w.client(), panel.frame, QString::fromUtf8(row.caption),
+                              QStringLiteral("Click a Radio Button to Select a Part"));
   frame->setObjectName(QStringLiteral("Frame_%1").arg(QString::fromUtf8(row.caption).section(' ', 0, 0)));
+  // Slot 2 v of the panel is the front of variant v, slot 2 v + 1 its side.
+  frame->onRelease = [&w, &m, front = row.frontBase, side = row.sideBase](int slot, const MouseEvent& e) {
+    const int index = (slot % 2 == 0 ? front : side) + slot / 2;
+    w.run([&m, index, button = e.button] { m.partEditor.Picture11_MouseUp(index, button); });
+  };
+  w.addSync([frame] { frame->sync(); });
   auto* group = new QButtonGroup(frame);
   for (int v = 0; v < kVariants; ++v) {
     const VariantPlace at = layout::placeOf(panel.category, panel.shape, v);
-    addSlot(w, row.frontBase + v, at.front, frame);
-    addSlot(w, row.sideBase + v, at.side, frame);
+    frame->addSlot(m.parts.slot(row.frontBase + v), at.front);
+    frame->addSlot(m.parts.slot(row.sideBase + v), at.side);
     auto* radio = new QRadioButton(frame);
     radio->setObjectName(QStringLiteral("Option%1_%2").arg(indexOf(panel.category) + 1).arg(v));
     radio->setGeometry(at.radio);

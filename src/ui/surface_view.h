@@ -6,6 +6,8 @@
 
 #include "platform/surface.h"
 
+class QPainter;
+
 namespace dolvane {
 
 // Mouse events as the model's handlers take them: button 1 left, 2 right,
@@ -17,6 +19,18 @@ struct MouseEvent {
   float x = 0;
   float y = 0;
 };
+
+// Qt's event as a MouseEvent for a surface whose pixel area starts at `origin` in the
+// widget: the released (or pressed) button alone, or every button held.
+MouseEvent mouseEventAt(const QMouseEvent& event, QPointF origin, bool releasedButtonOnly);
+
+// Where a view of `surface` goes whose pixel area starts at (left, top): the area and
+// the one-pixel margin around it.
+QRect surfaceBox(const Surface& surface, int left, int top);
+
+// A surface as its view shows it in `box`: the pixels inside a one-pixel margin, and
+// the border in the margin when the surface has one.
+void drawSurface(QPainter& painter, const Surface& surface, const QRect& box);
 
 // Paints one surface of the model at actual size (or scaled by an integer)
 // and forwards its mouse events. The border is drawn in a one-pixel margin
@@ -47,8 +61,6 @@ class SurfaceView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  MouseEvent convert(QMouseEvent* event, bool releasedButtonOnly) const;
-
   const Surface& surface_;
   std::uint64_t painted_ = ~std::uint64_t{0};
   bool bordered_ = false;

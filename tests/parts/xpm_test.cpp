@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "support/pictures.h"
 
 namespace dolvane {
@@ -24,6 +27,34 @@ static const char *p[] = {
   ASSERT_TRUE(two);
   EXPECT_EQ(two->uncheckedPixel(0, 0), kBlue);
   EXPECT_EQ(two->uncheckedPixel(1, 0), kRed);
+}
+
+// Parts are kept at a byte a pixel, and a blank one as one colour; a file of more
+// colours than a byte can tell apart is read a colour a pixel, just as right.
+TEST(Xpm, KeepsFewColoursAtAByteAPixel) {
+  const auto part = parseXpm(R"("3 1 3 1", ". c #FFFFFF", "# c #000000", "r c #FF0000", "#r.")");
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->buffer(), nullptr);
+  EXPECT_EQ(test::rowsOf(*part), (std::vector<std::string>{"#r."}));
+
+  const auto blank = parseXpm(R"("2 2 2 1", ". c #FFFFFF", "x c None", ".x", "x.")");
+  ASSERT_TRUE(blank);
+  EXPECT_EQ(*blank, Picture(2, 2, kWhite));
+  EXPECT_EQ(blank->buffer(), nullptr);
+
+  std::string many = "\"300 1 300 2\"";
+  std::string row;
+  for (int i = 0; i < 300; ++i) {
+    const std::string key{static_cast<char>('A' + i / 26), static_cast<char>('a' + i % 26)};
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "#%02X%02X00", i % 256, i / 256);
+    many += ", \"" + key + " c " + colour + "\"";
+    row += key;
+  }
+  many += ", \"" + row + "\"";
+  const auto wide = parseXpm(many);
+  ASSERT_TRUE(wide);
+  for (int i = 0; i < 300; ++i) EXPECT_EQ(wide->pixel(i, 0), rgb(i % 256, i / 256, 0)) << i;
 }
 
 TEST(Xpm, MalformedTextGivesNothing) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/surface.h"
 #include "support/pictures.h"
 
@@ -11,6 +16,20 @@ namespace {
 using test::pictureFromRows;
 
 constexpr Colour kGreen = rgb(0, 255, 0);
+
+// The same rows kept at a byte a pixel, with the colours in order of first use.
+Picture indexedFromRows(std::initializer_list<std::string> rows) {
+  std::vector<Colour> table;
+  std::vector<std::uint8_t> indices;
+  for (const std::string& row : rows)
+    for (char c : row) {
+      const Colour colour = test::colourOfChar(c);
+      auto at = std::find(table.begin(), table.end(), colour);
+      if (at == table.end()) at = table.insert(table.end(), colour);
+      indices.push_back(static_cast<std::uint8_t>(at - table.begin()));
+    }
+  return Picture::indexed(static_cast<int>(rows.begin()->size()), static_cast<int>(rows.size()), table, indices);
+}
 
 // Copies share pixels until written; each write must still reach only its own picture.
 TEST(Picture, CopiesAreIndependentWhicheverIsWritten) {
@@ -34,6 +53,57 @@ TEST(Picture, CopiesAreIndependentWhicheverIsWritten) {
   EXPECT_EQ(rows.pixel(0, 2), kBlue);
   EXPECT_EQ(range.pixel(2, 0), kBlue);
   EXPECT_EQ(copied.pixel(2, 1), kRed);
+}
+
+// However a picture is kept, every way of reading it sees the same colours.
+TEST(Picture, AtAByteAPixelReadsTheColoursOfItsTable) {
+  const Picture full = pictureFromRows({"#rb.", "gg#r", "..yo"});
+  const Picture compact = indexedFromRows({"#rb.", "gg#r", "..yo"});
+  EXPECT_EQ(compact.buffer(), nullptr);
+  EXPECT_EQ(compact, full);
+  EXPECT_EQ(full, compact);
+  EXPECT_EQ(compact.pixels(), full.pixels());
+  for (int y = -1; y <= 3; ++y)
+    for (int x = -1; x <= 4; ++x) EXPECT_EQ(compact.pixel(x, y), full.pixel(x, y)) << x << "," << y;
+  Colour row[3];
+  compact.readRow(1, 1, 3, row);
+  EXPECT_EQ(std::vector<Colour>(row, row + 3), (std::vector<Colour>{kGreen, kBlack, kRed}));
+  EXPECT_EQ(compact.cropped(5, 2, kBlue), pictureFromRows({"#rb.b", "gg#rb"}));
+  Surface onto(4, 3, kBlue);
+  onto.paintPicture(compact, 1, 1, 0, 0, 3, 2);
+  EXPECT_EQ(onto.image(), pictureFromRows({"bbbb", "b#rb", "bgg#"}));
+  EXPECT_NE(compact, indexedFromRows({"#rb.", "gg#r", "..yr"}));
+  EXPECT_EQ(compact.buffer(), nullptr) << "reading made a buffer";
+  Picture snapshot(4, 3);
+  snapshot.copyFrom(compact);
+  ASSERT_NE(snapshot.buffer(), nullptr);
+  EXPECT_EQ(snapshot, full);
+}
+
+TEST(Picture, AtAByteAPixelWritesIntoABufferOfItsOwn) {
+  const Picture compact = indexedFromRows({"#r", "b."});
+  Picture copy = compact;
+  copy.setPixel(0, 1, kGreen);
+  ASSERT_NE(copy.buffer(), nullptr);
+  EXPECT_EQ(copy, pictureFromRows({"#r", "g."}));
+  EXPECT_EQ(compact, pictureFromRows({"#r", "b."}));
+  EXPECT_EQ(compact.buffer(), nullptr);
+  Picture filled = compact;
+  filled.fill(kRed);
+  EXPECT_EQ(filled, Picture(2, 2, kRed));
+  EXPECT_EQ(compact, pictureFromRows({"#r", "b."}));
+}
+
+TEST(Picture, AtAByteAPixelOfOneColourKeepsNoBuffer) {
+  const Colour table[] = {kRed, kBlue, kRed};
+  const std::uint8_t sameColour[] = {0, 2, 2, 0, 0, 2};
+  const Picture p = Picture::indexed(3, 2, table, sameColour);
+  EXPECT_EQ(p, Picture(3, 2, kRed));
+  EXPECT_EQ(p.pixels(), std::vector<Colour>(6, kRed));
+  Picture drawn = p;
+  drawn.setPixel(0, 0, kBlue);
+  EXPECT_EQ(drawn.pixel(0, 0), kBlue);
+  EXPECT_EQ(drawn.pixel(1, 0), kRed);
 }
 
 TEST(Picture, OneColourKeepsNoBufferUntilWrittenAndReadsTheSame) {

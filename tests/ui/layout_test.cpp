@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/part_panel.h"
 #include "ui/shown_main_window.h"
 #include "ui/surface_view.h"
 #include "ui/window_lookup.h"
@@ -21,11 +22,13 @@
 namespace dolvane {
 namespace {
 
-// A control by its window name, and where the layout puts it in the client area.
+// A control by its window name, and where the layout puts it in the client area. A
+// part slot is no widget of its own: it is painted by its category's panel.
 struct Place {
   std::string name;
-  QWidget* control;
+  QWidget* control;  // the widget, or the panel that paints the slot
   QRect rect;
+  int slot = -1;  // the panel's slot, or -1 for the widget itself
 };
 
 std::string indexed(const std::string& family, int i) { return family + "(" + std::to_string(i) + ")"; }
@@ -48,6 +51,13 @@ std::string text(const QRect& r) {
          std::to_string(r.height());
 }
 
+// Where a place's control or slot lies in the widget it is drawn on, and that widget.
+QRect shownInParent(const Place& p) {
+  if (p.slot < 0) return placeInParent(p.control);
+  return test::PanelSlot{static_cast<PartPanel*>(p.control), p.slot}.area();
+}
+const QWidget* parentOf(const Place& p) { return p.slot < 0 ? p.control->parentWidget() : p.control; }
+
 bool matches(const char* pattern, const std::string& name) { return ::fnmatch(pattern, name.c_str(), 0) == 0; }
 
 const layout::MeantOverlap* meantOverlap(const std::string& a, const std::string& b) {
@@ -62,6 +72,7 @@ struct LayoutTest : testing::Test, test::ShownMainWindow {
   MainPainter& m = h.model;
   std::vector<Place> places;
   std::map<const QWidget*, std::string> names;
+  std::map<std::pair<const QWidget*, int>, std::string> slotNames;
 
   LayoutTest() {
     listEditor();
@@ -69,13 +80,17 @@ struct LayoutTest : testing::Test, test::ShownMainWindow {
     listSelectionAndMoves();
     listStripAndSheet();
     listBuilder();
-    for (const Place& p : places) names[p.control] = p.name;
+    for (const Place& p : places)
+      if (p.slot < 0)
+        names[p.control] = p.name;
+      else
+        slotNames[{p.control, p.slot}] = p.name;
   }
 
   QWidget* client() { return window.client(); }
-  QRect placeInClient(const QWidget* w) {
-    const QWidget* parent = w->parentWidget();
-    return placeInParent(w).translated(parent == client() ? QPoint() : parent->mapTo(client(), QPoint()));
+  QRect placeInClient(const Place& p) {
+    const QWidget* parent = parentOf(p);
+    return shownInParent(p).translated(parent == client() ? QPoint() : parent->mapTo(client(), QPoint()));
   }
 
   void add(const std::string& name, QWidget* control, const QRect& rect) {
@@ -87,6 +102,14 @@ struct LayoutTest : testing::Test, test::ShownMainWindow {
   }
   void addView(const std::string& name, const Surface& s, QPoint at) {
     add(name, test::viewOf(window, s), QRect(at, QSize(s.width(), s.height())));
+  }
+  void addPanelSlot(const std::string& name, const Surface& s, QPoint at) {
+    const test::PanelSlot shown = test::panelSlotOf(window, s);
+    if (!shown.panel) {
+      ADD_FAILURE() << name << " is in no part panel";
+      return;
+    }
+    places.push_back({name, shown.panel, QRect(at, QSize(s.width(), s.height())), shown.slot});
   }
   QWidget* named(const std::string& name) { return window.findChild<QWidget*>(QString::fromStdString(name)); }
   QWidget* captioned(const char* caption) { return test::buttonCaptioned(window, QString::fromUtf8(caption)); }
@@ -186,7 +209,7 @@ struct LayoutTest : testing::Test, test::ShownMainWindow {
       const layout::VariantPlace at = layout::placeOf(panel.category, panel.shape, v);
       add(indexed(options, v), named(inPanel(options, v)), at.radio.translated(origin));
       for (auto [slot, place] : {std::pair{row.frontBase + v, at.front}, std::pair{row.sideBase + v, at.side}})
-        addView(indexed("Picture11", slot), m.parts.slot(slot), origin + place);
+        addPanelSlot(indexed("Picture11", slot), m.parts.slot(slot), origin + place);
     }
     QRect front, back;
     layout::orderBoxes(panel.shape, front, back);
@@ -199,7 +222,7 @@ struct LayoutTest : testing::Test, test::ShownMainWindow {
 TEST_F(LayoutTest, EveryControlIsShownAtItsPlace) {
   for (const Place& p : places) {
     EXPECT_TRUE(p.control->isVisible()) << p.name;
-    EXPECT_EQ(text(placeInClient(p.control)), text(p.rect)) << p.name;
+    EXPECT_EQ(text(placeInClient(p)), text(p.rect)) << p.name;
   }
 }
 
@@ -215,19 +238,29 @@ TEST_F(LayoutTest, EveryControlLiesInsideTheClientArea) {
 
 TEST_F(LayoutTest, NoControlOverlapsAnotherUnlessTheLayoutMeansIt) {
   std::set<const QWidget*> parents{client()};
-  for (const Place& p : places) parents.insert(p.control->parentWidget());
+  for (const Place& p : places) parents.insert(parentOf(p));
   std::set<const layout::MeantOverlap*> used;
   for (const QWidget* parent : parents) {
-    std::vector<QWidget*> controls;
-    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (w->isVisible()) controls.push_back(w);
-    for (const QWidget* w : controls)
+    // What is drawn side by side on this widget: its visible children and, on a part
+    // panel, its slots, each with its name and where it lies.
+    std::vector<std::pair<std::string, QRect>> shown;
+    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!w->isVisible()) continue;
       EXPECT_TRUE(names.count(w)) << "a " << w->metaObject()->className() << " with no place in the layout";
-    for (std::size_t i = 0; i < controls.size(); ++i)
-      for (std::size_t j = i + 1; j < controls.size(); ++j) {
-        const QRect common = placeInParent(controls[i]).intersected(placeInParent(controls[j]));
+      shown.emplace_back(names[w], placeInParent(w));
+    }
+    if (const auto* panel = qobject_cast<const PartPanel*>(parent))
+      for (int i = 0; i < panel->slotCount(); ++i) {
+        const auto name = slotNames.find({panel, i});
+        EXPECT_TRUE(name != slotNames.end()) << "slot " << i << " of a part panel has no place in the layout";
+        shown.emplace_back(name == slotNames.end() ? "" : name->second,
+                           test::PanelSlot{const_cast<PartPanel*>(panel), i}.area());
+      }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const QRect common = shown[i].second.intersected(shown[j].second);
         if (common.isEmpty()) continue;
-        const std::string &a = names[controls[i]], &b = names[controls[j]];
+        const std::string &a = shown[i].first, &b = shown[j].first;
         const layout::MeantOverlap* meant = meantOverlap(a, b);
         const bool edge = std::min(common.width(), common.height()) <= 1;
         EXPECT_TRUE(meant && (edge || meant->overlap == layout::Overlap::Over))

@@ -13,6 +13,7 @@
 #include "platform/qt/qt_convert.h"
 #include "support/export_fakes.h"
 #include "ui/main_window.h"
+#include "ui/part_panel.h"
 #include "ui/shown_main_window.h"
 #include "ui/surface_view.h"
 #include "ui/window_lookup.h"
@@ -27,10 +28,20 @@ struct PartsWindowTest : testing::Test, test::ShownMainWindow {
   }
   QPushButton* button(const QString& caption) { return test::buttonCaptioned(window, caption); }
   SurfaceView* viewOf(const Surface& s) { return test::viewOf(window, s); }
+  test::PanelSlot slotOf(const Surface& s) { return test::panelSlotOf(window, s); }
   // What a view shows on screen, inside its border margin.
   static Picture shown(SurfaceView* view) {
     const QImage grabbed = view->grab().toImage();
     return fromQImage(grabbed.copy(1, 1, grabbed.width() - 2, grabbed.height() - 2));
+  }
+  // What a part slot shows on screen. The margins of neighbouring slots overlap, and the
+  // slot added later lies over the one before, so the outermost pixels of the area may
+  // show a neighbour's border.
+  static Picture shown(const test::PanelSlot& s) { return fromQImage(s.panel->grab(s.area()).toImage()); }
+  static Picture inside(const Picture& p) {
+    Picture out(p.width() - 2, p.height() - 2);
+    for (int y = 0; y < out.height(); ++y) out.copyRow(p, 1, y + 1, 0, y, out.width());
+    return out;
   }
 };
 
@@ -52,7 +63,9 @@ TEST_F(PartsWindowTest, PanelsWithTheirControlsAndDefaultOrders) {
     ASSERT_TRUE(frame) << p.caption;
     EXPECT_EQ(frame->toolTip(), QStringLiteral("Click a Radio Button to Select a Part"));
     EXPECT_EQ(frame->findChildren<QRadioButton*>().size(), 12) << p.caption;
-    EXPECT_EQ(frame->findChildren<SurfaceView*>().size(), 24) << p.caption;
+    auto* slotPanel = qobject_cast<PartPanel*>(frame);
+    ASSERT_TRUE(slotPanel) << p.caption;
+    EXPECT_EQ(slotPanel->slotCount(), 24) << p.caption;
     auto* front = named<QComboBox>(QStringLiteral("Combo1_%1").arg(p.orderBox));
     auto* back = named<QComboBox>(QStringLiteral("Combo2_%1").arg(p.orderBox));
     ASSERT_TRUE(front && back);
@@ -113,8 +126,9 @@ TEST_F(PartsWindowTest, RandomRightClickAndReplaceReachTheModel) {
   ASSERT_TRUE(check);
   EXPECT_EQ(check->text(), QStringLiteral("AND"));
   EXPECT_FALSE(check->isChecked());
-  SurfaceView* slot = viewOf(m.parts.slot(40));
-  QTest::mouseClick(slot, Qt::RightButton, {}, QPoint(10, 10));
+  const test::PanelSlot slot = slotOf(m.parts.slot(40));
+  ASSERT_TRUE(slot.panel);
+  QTest::mouseClick(slot.panel, Qt::RightButton, {}, slot.area().topLeft() + QPoint(10, 10));
   EXPECT_EQ(m.canvas.workingImage.image(), m.parts.slot(40).image());
   EXPECT_FALSE(m.parts.slot(40).border());
   EXPECT_TRUE(m.parts.slot(0).border());
@@ -131,6 +145,64 @@ TEST_F(PartsWindowTest, RandomRightClickAndReplaceReachTheModel) {
   QTest::mouseClick(replace, Qt::LeftButton);
   ASSERT_EQ(h.messages.questions.size(), 1u);
   EXPECT_EQ(m.parts.slot(40).point(0, 0), kBlue);
+}
+
+// Each panel paints every slot's picture at its place, and the border of every slot but
+// the selected one; a change in the model shows after the handler that made it.
+TEST_F(PartsWindowTest, PanelsShowEverySlotAndFollowTheModel) {
+  MainPainter& m = h.model;
+  for (int s = PartSlots::kResults; s < PartSlots::kSlots; ++s) {
+    const test::PanelSlot slot = slotOf(m.parts.slot(s));
+    ASSERT_TRUE(slot.panel) << s;
+    EXPECT_EQ(inside(shown(slot)), inside(m.parts.slot(s).image())) << "slot " << s;
+  }
+  const test::PanelSlot torso = slotOf(m.parts.slot(62));
+  QTest::mouseClick(torso.panel, Qt::LeftButton, {}, torso.area().center());
+  const QImage after = torso.panel->grab().toImage();
+  const QRect box = torso.panel->slotBox(torso.slot);
+  EXPECT_EQ(after.pixel(box.topLeft()), after.pixel(box.topLeft() + QPoint(-2, 0)))
+      << "the selected slot has no border";
+  const test::PanelSlot other = slotOf(m.parts.slot(63));
+  EXPECT_EQ(QColor(after.pixel(other.panel->slotBox(other.slot).topLeft())), QColor(0x80, 0x80, 0x80));
+
+  m.canvas.paintCell(3, 3, kBlue);
+  m.canvas.commitWorkingImage();
+  QTest::mouseClick(named<QLabel>(QStringLiteral("Picture19")), Qt::LeftButton);
+  ASSERT_EQ(m.parts.slot(62).point(3, 3), kBlue);
+  EXPECT_EQ(inside(shown(torso)), inside(m.parts.slot(62).image()));
+}
+
+// A slot keeps the mouse from its press to the last release, wherever that is, as a
+// widget of its own did; a press between slots reaches no slot.
+TEST_F(PartsWindowTest, APressOnASlotIsReleasedToItAndAPressBetweenSlotsToNone) {
+  MainPainter& m = h.model;
+  const test::PanelSlot slot = slotOf(m.parts.slot(40));
+  const test::PanelSlot next = slotOf(m.parts.slot(41));
+  ASSERT_TRUE(slot.panel && next.panel);
+  EXPECT_TRUE(m.parts.slot(40).border());
+  QTest::mousePress(slot.panel, Qt::RightButton, {}, slot.area().center());
+  QTest::mouseRelease(slot.panel, Qt::RightButton, {}, next.area().center());
+  EXPECT_FALSE(m.parts.slot(40).border());
+  EXPECT_TRUE(m.parts.slot(41).border());
+  EXPECT_EQ(m.canvas.workingImage.image(), m.parts.slot(40).image());
+
+  const QRect a = slot.panel->slotBox(slot.slot);
+  QPoint gap = a.topLeft() + QPoint(a.width() / 2, -3);
+  ASSERT_EQ(slot.panel->slotAt(gap), -1);
+  ASSERT_EQ(slot.panel->childAt(gap), nullptr);
+  QTest::mouseClick(slot.panel, Qt::LeftButton, {}, gap);
+  EXPECT_FALSE(m.parts.slot(40).border()) << "a click between slots selected one";
+
+  // The head panel's first front and side views overlap by their margins; the side,
+  // added later, lies on top there and takes the click.
+  const test::PanelSlot front = slotOf(m.parts.slot(rowOf(PartCategory::head).frontBase));
+  const test::PanelSlot side = slotOf(m.parts.slot(rowOf(PartCategory::head).sideBase));
+  ASSERT_EQ(front.panel, side.panel);
+  const QRect both = front.panel->slotBox(front.slot) & side.panel->slotBox(side.slot);
+  ASSERT_FALSE(both.isEmpty());
+  QTest::mouseClick(front.panel, Qt::LeftButton, {}, both.center());
+  EXPECT_FALSE(m.parts.slot(rowOf(PartCategory::head).sideBase).border());
+  EXPECT_TRUE(m.parts.slot(rowOf(PartCategory::head).frontBase).border());
 }
 
 TEST_F(PartsWindowTest, TypedOrdersReachTheModel) {
