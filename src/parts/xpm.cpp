@@ -43,18 +43,25 @@ std::optional<int> number(std::string_view word) {
   return value;
 }
 
-std::optional<Colour> parseColourDefinition(std::string_view definition) {
+// A colour of the file's table: "None" is no colour at all.
+struct XpmColour {
+  Colour colour = kWhite;
+  bool none = false;
+};
+
+std::optional<XpmColour> parseColourDefinition(std::string_view definition) {
   for (std::string_view word = nextWord(definition); !word.empty(); word = nextWord(definition)) {
     if (word != "c") continue;
     word = nextWord(definition);
-    if (word == "None" || word == "none" || word == "white") return kWhite;
-    if (word == "black") return kBlack;
+    if (word == "None" || word == "none") return XpmColour{kWhite, true};
+    if (word == "white") return XpmColour{kWhite};
+    if (word == "black") return XpmColour{kBlack};
     if (word.size() != 7 || word[0] != '#') return std::nullopt;
     unsigned value = 0;
     auto [p, ec] = std::from_chars(word.data() + 1, word.data() + 7, value, 16);
     if (ec != std::errc() || p != word.data() + 7) return std::nullopt;
-    return rgb(static_cast<int>(value >> 16) & 0xFF, static_cast<int>(value >> 8) & 0xFF,
-               static_cast<int>(value) & 0xFF);
+    return XpmColour{
+        rgb(static_cast<int>(value >> 16) & 0xFF, static_cast<int>(value >> 8) & 0xFF, static_cast<int>(value) & 0xFF)};
   }
   return std::nullopt;
 }
@@ -103,9 +110,17 @@ bool decodeRows(const std::vector<std::string_view>& rows, std::size_t width, st
   return true;
 }
 
-}  // namespace
+// The header, the colour table with its keys and the pixel rows of a well-formed file.
+struct XpmText {
+  int width = 0;
+  int height = 0;
+  std::size_t cpp = 1;  // characters a key
+  std::vector<std::string_view> keys;
+  std::vector<XpmColour> colours;
+  std::vector<std::string_view> rows;
+};
 
-std::optional<Picture> parseXpm(std::string_view text) {
+std::optional<XpmText> readXpmText(std::string_view text) {
   const std::vector<std::string_view> lines = quotedStrings(text);
   if (lines.empty()) return std::nullopt;
   std::string_view header = lines[0];
@@ -114,33 +129,62 @@ std::optional<Picture> parseXpm(std::string_view text) {
   if (!w || !h || !colours || !cpp || *w <= 0 || *h <= 0 || *w > 1024 || *h > 1024 || *colours <= 0 || *cpp <= 0 ||
       *cpp > 4)
     return std::nullopt;
-  const auto ucpp = static_cast<std::size_t>(*cpp);
+  XpmText out{*w, *h, static_cast<std::size_t>(*cpp), {}, {}, {}};
   const auto firstRow = 1 + static_cast<std::size_t>(*colours);
   if (lines.size() < firstRow + static_cast<std::size_t>(*h)) return std::nullopt;
-
-  std::vector<Colour> table;
   for (std::size_t i = 1; i < firstRow; ++i) {
-    if (lines[i].size() < ucpp) return std::nullopt;
-    const auto colour = parseColourDefinition(lines[i].substr(ucpp));
+    if (lines[i].size() < out.cpp) return std::nullopt;
+    const auto colour = parseColourDefinition(lines[i].substr(out.cpp));
     if (!colour) return std::nullopt;
-    table.push_back(*colour);
+    out.keys.push_back(lines[i].substr(0, out.cpp));
+    out.colours.push_back(*colour);
   }
-  const std::vector<std::string_view> rows(lines.begin() + static_cast<std::ptrdiff_t>(firstRow),
-                                           lines.begin() + static_cast<std::ptrdiff_t>(firstRow) + *h);
-  const auto width = static_cast<std::size_t>(*w);
+  out.rows.assign(lines.begin() + static_cast<std::ptrdiff_t>(firstRow),
+                  lines.begin() + static_cast<std::ptrdiff_t>(firstRow) + *h);
+  return out;
+}
+
+// Every pixel of the file as T, row by row into `out`: what `valueOf` makes of its colour.
+template <class T, class ValueOf>
+bool decodeAs(const XpmText& xpm, ValueOf valueOf, T* out) {
+  Keys<T> keys;
+  for (std::size_t i = 0; i < xpm.keys.size(); ++i) keys.add(xpm.keys[i], valueOf(i));
+  return decodeRows(xpm.rows, static_cast<std::size_t>(xpm.width), xpm.cpp, keys, out);
+}
+
+}  // namespace
+
+std::optional<Picture> parseXpm(std::string_view text) {
+  const auto xpm = readXpmText(text);
+  if (!xpm) return std::nullopt;
+  // No colour reads as white, the transparent colour of the parts.
+  std::vector<Colour> table;
+  for (const XpmColour& c : xpm->colours) table.push_back(c.colour);
 
   // A table that fits a byte keeps the picture at a byte a pixel.
   if (table.size() <= Picture::kMaxTable) {
-    Keys<std::uint8_t> places;
-    for (std::size_t i = 1; i < firstRow; ++i) places.add(lines[i].substr(0, ucpp), static_cast<std::uint8_t>(i - 1));
-    std::vector<std::uint8_t> indices(width * rows.size());
-    if (!decodeRows(rows, width, ucpp, places, indices.data())) return std::nullopt;
-    return Picture::indexed(*w, *h, table, indices);
+    std::vector<std::uint8_t> indices(static_cast<std::size_t>(xpm->width) * xpm->rows.size());
+    if (!decodeAs(
+            *xpm, [](std::size_t i) { return static_cast<std::uint8_t>(i); }, indices.data()))
+      return std::nullopt;
+    return Picture::indexed(xpm->width, xpm->height, table, indices);
   }
-  Keys<Colour> keys;
-  for (std::size_t i = 1; i < firstRow; ++i) keys.add(lines[i].substr(0, ucpp), table[i - 1]);
-  Picture picture(*w, *h);
-  if (!decodeRows(rows, width, ucpp, keys, picture.row(0))) return std::nullopt;
+  Picture picture(xpm->width, xpm->height);
+  if (!decodeAs(
+          *xpm, [&table](std::size_t i) { return table[i]; }, picture.row(0)))
+    return std::nullopt;
+  return picture;
+}
+
+std::optional<RgbaPicture> parseXpmWithTransparency(std::string_view text) {
+  const auto xpm = readXpmText(text);
+  if (!xpm) return std::nullopt;
+  RgbaPicture picture(xpm->width, xpm->height);
+  const auto pixelOf = [&xpm](std::size_t i) {
+    const XpmColour& c = xpm->colours[i];
+    return c.none ? RgbaPicture::kTransparent : RgbaPicture::opaque(c.colour);
+  };
+  if (!decodeAs(*xpm, pixelOf, picture.row(0))) return std::nullopt;
   return picture;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/main_window.h"
 #include "ui/palette_entries.h"
 #include "ui/part_colours_window.h"
+#include "ui/picture_button.h"
 #include "ui/sprite_sheet_window.h"
 
 namespace dolvane {
@@ -101,7 +102,7 @@ Application::Application(std::string programFolder, BuiltInLists builtIn)
   addPaletteEntries(*window_, *paletteFiles_);
   addPartColoursEntry(*window_, *colours_);
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
-  window_->setWindowIcon(QIcon(QStringLiteral(":/icons/dolvane.xpm")));
+  window_->setWindowIcon(QIcon(programPicture(QStringLiteral("dolvane"))));
   parent_ = window_;
 }
 

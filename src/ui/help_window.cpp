@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/help_texts.h"
+#include "ui/picture_button.h"
 
 namespace dolvane {
 
@@ -34,7 +35,7 @@ QLabel* label(QWidget* parent, const std::string& text, const QFont& font, int l
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromUtf8(kHelpCaption));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/dolvane.xpm")));
+  setWindowIcon(QIcon(programPicture(QStringLiteral("dolvane"))));
   setModal(true);
   QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   font.setPointSizeF(8.25);

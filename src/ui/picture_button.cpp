@@ -1,7 +1,12 @@
 #include "ui/picture_button.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QResource>
+#include <string_view>
+
+#include "parts/xpm.h"
 
 namespace dolvane {
 
@@ -21,7 +26,18 @@ int shiftCode(Qt::KeyboardModifiers modifiers) {
   return code;
 }
 
-QPixmap programPicture(const QString& name) { return QPixmap(QStringLiteral(":/icons/%1.xpm").arg(name)); }
+QPixmap programPicture(const QString& name) {
+  // Read by the program's own XPM reader, as the parts are: Qt's takes many times as long.
+  const QResource resource(QStringLiteral(":/icons/%1.xpm").arg(name));
+  if (!resource.isValid()) return {};
+  const QByteArray text = resource.uncompressedData();
+  const auto picture =
+      parseXpmWithTransparency(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+  if (!picture) return {};
+  const QImage rows(reinterpret_cast<const uchar*>(picture->pixels().data()), picture->width(), picture->height(),
+                    picture->width() * 4, QImage::Format_RGBA8888);
+  return QPixmap::fromImage(rows);
+}
 
 PictureButton::PictureButton(QWidget* parent, const QRect& place, const QString& icon, const QString& toolTip)
     : QLabel(parent) {

@@ -57,6 +57,18 @@ TEST(Xpm, KeepsFewColoursAtAByteAPixel) {
   for (int i = 0; i < 300; ++i) EXPECT_EQ(wide->pixel(i, 0), rgb(i % 256, i / 256, 0)) << i;
 }
 
+// Icons keep "None" as transparent; parts read it as white.
+TEST(Xpm, WithTransparencyNoneIsTransparentAndColoursOpaque) {
+  const char* text = R"("3 1 3 1", "  c None", "# c #000000", "r c #FF0000", "# r")";
+  const auto icon = parseXpmWithTransparency(text);
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->pixel(0, 0), RgbaPicture::opaque(kBlack));
+  EXPECT_EQ(icon->pixel(1, 0), RgbaPicture::kTransparent);
+  EXPECT_EQ(icon->pixel(2, 0), RgbaPicture::opaque(kRed));
+  EXPECT_EQ(test::rowsOf(*parseXpm(text)), (std::vector<std::string>{"#.r"}));
+  EXPECT_FALSE(parseXpmWithTransparency(R"("2 1 1 1", ". c #FFFFFF", ".x")"));
+}
+
 TEST(Xpm, MalformedTextGivesNothing) {
   const char* cases[] = {
       "",
@@ -70,7 +82,10 @@ TEST(Xpm, MalformedTextGivesNothing) {
       R"("2 1 1 9", ". c #FFFFFF", "..")",      // absurd key length
       R"("2 1 1 1", ". c #FFFFFF", ".)",        // unterminated string
   };
-  for (const char* text : cases) EXPECT_FALSE(parseXpm(text)) << text;
+  for (const char* text : cases) {
+    EXPECT_FALSE(parseXpm(text)) << text;
+    EXPECT_FALSE(parseXpmWithTransparency(text)) << text;
+  }
 }
 
 }  // namespace
