@@ -11,7 +11,7 @@ namespace {
 
 // Whether every index names one colour: the same index everywhere (a compare of bytes),
 // or, in a table that names a colour twice, places of the same colour.
-bool oneColour(std::span<const Colour> table, std::span<const std::uint8_t> indices) {
+bool allOneColour(std::span<const Colour> table, std::span<const std::uint8_t> indices) {
   if (indices.empty() || std::equal(indices.begin() + 1, indices.end(), indices.begin())) return true;
   for (auto a = table.begin(); a != table.end(); ++a)
     if (std::find(a + 1, table.end(), *a) != table.end())
@@ -23,7 +23,7 @@ bool oneColour(std::span<const Colour> table, std::span<const std::uint8_t> indi
 
 Picture Picture::indexed(int width, int height, std::span<const Colour> table, std::span<const std::uint8_t> indices) {
   Picture out(width, height, table[indices.empty() ? 0 : indices[0]]);
-  if (oneColour(table, indices)) return out;
+  if (allOneColour(table, indices)) return out;
   // The table in front, then the bytes, in one block of whole colours.
   const std::size_t bytes = out.size();
   auto block = std::make_shared_for_overwrite<Colour[]>(table.size() + (bytes + sizeof(Colour) - 1) / sizeof(Colour));

@@ -72,6 +72,8 @@ class Picture {
     const std::size_t i = index(x, y);
     return table_ == 0 ? pixels_[i] : pixels_[indices()[i]];
   }
+  // Whether the picture is kept as one colour, with no buffer.
+  bool oneColour() const { return !pixels_; }
   // The pixels row by row, or nullptr while the picture is all one colour or kept
   // at one byte a pixel.
   const Colour* buffer() const { return table_ == 0 ? pixels_.get() : nullptr; }

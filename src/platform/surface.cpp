@@ -1,8 +1,10 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace dolvane {
 
@@ -95,6 +97,10 @@ void Surface::fillBox(int x1, int y1, int x2, int y2, Colour c) {
 
 void Surface::gridLines(int stepX, int columns, int stepY, int rows, Colour c) {
   const int w = width(), h = height();
+  if (stepX > 0 && stepY > 0 && image_.oneColour() && w > 0 && h > 0) {
+    gridOnOneColour(stepX, columns, stepY, rows, c);
+    return;
+  }
   if (stepX > 0) {
     const int last = std::min(columns * stepX, w - 1);
     for (int y = 0; y < h; ++y) {
@@ -105,6 +111,21 @@ void Surface::gridLines(int stepX, int columns, int stepY, int rows, Colour c) {
     for (int k = 1; k <= columns; ++k) line(k * stepX, 0, k * stepX, h, c);
   }
   for (int k = 1; k <= rows; ++k) fillBox(0, k * stepY, w, k * stepY, c);
+  touched();
+}
+
+void Surface::gridOnOneColour(int stepX, int columns, int stepY, int rows, Colour c) {
+  // Two colours: the picture stays at a byte a pixel until something draws on it, as
+  // the editor view does from start-up to the first stroke.
+  const int w = width(), h = height();
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+  const int lastColumn = std::min(columns * stepX, w - 1);
+  for (int y = 0; y < h; ++y)
+    for (int x = stepX; x <= lastColumn; x += stepX) indices[static_cast<std::size_t>(y * w + x)] = 1;
+  for (int k = 1; k <= rows && k * stepY < h; ++k)
+    std::fill_n(indices.begin() + static_cast<std::ptrdiff_t>(k * stepY) * w, w, std::uint8_t{1});
+  const Colour table[] = {image_.uncheckedPixel(0, 0), c};
+  image_ = Picture::indexed(w, h, table, indices);
   touched();
 }
 

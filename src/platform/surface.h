@@ -69,6 +69,7 @@ class Surface {
  private:
   void repaint();
   void touched() { ++revision_; }
+  void gridOnOneColour(int stepX, int columns, int stepY, int rows, Colour c);
 
   Picture image_;
   std::optional<Picture> picture_;

@@ -169,6 +169,20 @@ TEST(Surface, SnapshotCopiesStayAsTheyWereTaken) {
   EXPECT_EQ(*snapshot.picture(), view.image());
 }
 
+// The editor view from start-up to the first stroke: one colour and its grid, kept
+// at a byte a pixel; the first drawing makes a buffer and keeps the grid.
+TEST(Surface, AGridOnOneColourStaysCompactUntilDrawnOn) {
+  Surface view(7, 5, kRed);
+  view.gridLines(3, 9, 2, 9, kBlack);
+  EXPECT_EQ(view.image().buffer(), nullptr);
+  EXPECT_EQ(test::rowsOf(view.image()),
+            (std::vector<std::string>{"rrr#rr#", "rrr#rr#", "#######", "rrr#rr#", "#######"}));
+  view.pset(0, 0, kBlue);
+  ASSERT_NE(view.image().buffer(), nullptr);
+  EXPECT_EQ(test::rowsOf(view.image()),
+            (std::vector<std::string>{"brr#rr#", "rrr#rr#", "#######", "rrr#rr#", "#######"}));
+}
+
 TEST(Surface, GridLinesDrawWhatLineByLineDraws) {
   struct Case {
     int w, h, stepX, columns, stepY, rows;
