@@ -17,7 +17,12 @@ PluginFoldersAfterStart::PluginFoldersAfterStart() : folders_(QCoreApplication::
 
 PluginFoldersAfterStart::~PluginFoldersAfterStart() { giveBack(); }
 
-void PluginFoldersAfterStart::giveBackAfterPaint(QWidget* window) { window->installEventFilter(this); }
+void PluginFoldersAfterStart::giveBackAfterPaint(QWidget* window) {
+  window->installEventFilter(this);
+  // A window that starts minimised, or on a display that never exposes it, paints
+  // late or never; File > Open must find its plugins all the same.
+  QTimer::singleShot(kLatest, this, [this] { giveBack(); });
+}
 
 void PluginFoldersAfterStart::giveBack() {
   if (!withheld_) return;

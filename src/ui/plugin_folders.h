@@ -23,7 +23,9 @@ class PluginFoldersAfterStart : public QObject {
   PluginFoldersAfterStart(const PluginFoldersAfterStart&) = delete;
   PluginFoldersAfterStart& operator=(const PluginFoldersAfterStart&) = delete;
 
-  // Gives the folders back once `window` has been painted for the first time.
+  // Gives the folders back once `window` has been painted for the first time, or
+  // kLatest after this call if it has not been painted by then.
+  static constexpr int kLatest = 1000;  // ms
   void giveBackAfterPaint(QWidget* window);
   void giveBack();
   bool withheld() const { return withheld_; }

@@ -34,6 +34,17 @@ TEST(PluginFolders, WithheldUntilTheWindowIsFirstPaintedThenAllBack) {
   EXPECT_TRUE(formats.contains("gif"));
 }
 
+TEST(PluginFolders, GivenBackInTimeWhenTheWindowIsNeverPainted) {
+  const QStringList folders = QCoreApplication::libraryPaths();
+  QWidget window;  // never shown
+  PluginFoldersAfterStart plugins;
+  plugins.giveBackAfterPaint(&window);
+  QTest::qWait(PluginFoldersAfterStart::kLatest / 2);
+  EXPECT_TRUE(plugins.withheld());
+  QTRY_VERIFY_WITH_TIMEOUT(!plugins.withheld(), PluginFoldersAfterStart::kLatest);
+  EXPECT_EQ(QCoreApplication::libraryPaths(), folders);
+}
+
 TEST(PluginFolders, GivenBackWhenNoWindowIsPainted) {
   const QStringList folders = QCoreApplication::libraryPaths();
   { PluginFoldersAfterStart plugins; }
