@@ -4,12 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QTest>
 #include <QWidget>
 
 namespace dolvane {
 namespace {
+
+// Runs the event loop until the folders are back or `ms` have passed. (QtTest's
+// QTRY macros report to QtTest, not to this test, so they cannot fail it.)
+bool givenBackWithin(const PluginFoldersAfterStart& plugins, int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (plugins.withheld() && clock.elapsed() < ms) QTest::qWait(10);
+  return !plugins.withheld();
+}
 
 TEST(PluginFolders, WithheldUntilTheWindowIsFirstPaintedThenAllBack) {
   const QStringList folders = QCoreApplication::libraryPaths();
@@ -24,7 +34,7 @@ TEST(PluginFolders, WithheldUntilTheWindowIsFirstPaintedThenAllBack) {
     EXPECT_TRUE(plugins.withheld()) << "given back before the window was painted";
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(!plugins.withheld());
+    ASSERT_TRUE(givenBackWithin(plugins, 300)) << "not given back after the first paint";
     EXPECT_EQ(QCoreApplication::libraryPaths(), folders);
   }
   EXPECT_EQ(QCoreApplication::libraryPaths(), folders);
@@ -41,7 +51,7 @@ TEST(PluginFolders, GivenBackInTimeWhenTheWindowIsNeverPainted) {
   plugins.giveBackAfterPaint(&window);
   QTest::qWait(PluginFoldersAfterStart::kLatest / 2);
   EXPECT_TRUE(plugins.withheld());
-  QTRY_VERIFY_WITH_TIMEOUT(!plugins.withheld(), PluginFoldersAfterStart::kLatest);
+  ASSERT_TRUE(givenBackWithin(plugins, PluginFoldersAfterStart::kLatest)) << "not given back in time";
   EXPECT_EQ(QCoreApplication::libraryPaths(), folders);
 }
 
