@@ -78,7 +78,11 @@ QComboBox* MainWindow::addComboBox(const QRect& place, ComboBox& model, QWidget*
     const QSignalBlocker block(combo);
     if (combo->count() != static_cast<int>(model.items.size())) {
       combo->clear();
-      for (const auto& item : model.items) combo->addItem(QString::fromStdString(item));
+      // All at once: the box's model then tells its views of one insertion, not of one a row.
+      QStringList items;
+      items.reserve(static_cast<qsizetype>(model.items.size()));
+      for (const auto& item : model.items) items.append(QString::fromStdString(item));
+      combo->addItems(items);
     }
     // While the user types, the list index stays behind; only the text matters then.
     if (model.listIndex >= 0 && combo->currentIndex() != model.listIndex) combo->setCurrentIndex(model.listIndex);
