@@ -13,6 +13,7 @@
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/picture_button.h"
+#include "ui/slot_hosts.h"
 
 namespace dolvane {
 
@@ -83,28 +84,27 @@ void buildColourBoxes(MainWindow& w) {
   MainPainter& m = w.model();
   Palette& palette = m.palette;
 
-  auto* box = new QWidget(w.client());
+  auto* box = new SlotBox(w.client(), layout::kColourBoxes);
   box->setObjectName(QStringLiteral("Picture2"));
-  box->setGeometry(layout::kColourBoxes);
-  for (int i = 0; i < Palette::kBoxes; ++i) {
-    const QPoint at = layout::paletteBox(i, i >= Palette::kFirstCustom);
-    SurfaceView* v = w.addSurface(palette.paletteBoxes[static_cast<std::size_t>(i)], at.x(), at.y(), box);
-    if (i == Palette::kFirstCustom) v->setToolTip(QStringLiteral("SHIFT + Click = Select Color"));
-    v->onPress = [&w, &palette, i](const MouseEvent& e) {
-      w.run([&] { palette.Picture3_MouseDown(i, e.button, e.shift); });
-    };
-  }
-  for (int i = 0; i < 2; ++i)
-    w.addSurface(palette.chosenColourBoxes[static_cast<std::size_t>(i)], layout::colourBox(i).x(),
-                 layout::colourBox(i).y(), box);
+  PaintedSlots& boxes = box->paintedSlots();
+  for (int i = 0; i < Palette::kBoxes; ++i)
+    boxes.add(palette.paletteBoxes[static_cast<std::size_t>(i)], layout::paletteBox(i, i >= Palette::kFirstCustom),
+              i == Palette::kFirstCustom ? QStringLiteral("SHIFT + Click = Select Color") : QString());
+  // The two colour boxes after the palette take no clicks.
+  for (int i = 0; i < 2; ++i) boxes.add(palette.chosenColourBoxes[static_cast<std::size_t>(i)], layout::colourBox(i));
+  boxes.onPress = [&w, &palette](int i, const MouseEvent& e) {
+    if (i < Palette::kBoxes) w.run([&] { palette.Picture3_MouseDown(i, e.button, e.shift); });
+  };
+  w.addSync([&boxes] { boxes.sync(); });
 
-  QGroupBox* tones = w.addFrame(layout::kTones, QStringLiteral("5 tone"));
+  auto* tones = new SlotFrame(w.client(), layout::kTones, QStringLiteral("5 tone"));
   tones->setObjectName(QStringLiteral("Frame3"));
-  for (int i = 0; i < Palette::kTones; ++i) {
-    const QPoint at = layout::toneBox(i);
-    SurfaceView* v = w.addSurface(palette.toneBoxes[static_cast<std::size_t>(i)], at.x(), at.y(), tones);
-    v->onPress = [&w, &palette, i](const MouseEvent& e) { w.run([&] { palette.Picture10_MouseDown(i, e.button); }); };
-  }
+  for (int i = 0; i < Palette::kTones; ++i)
+    tones->paintedSlots().add(palette.toneBoxes[static_cast<std::size_t>(i)], layout::toneBox(i));
+  tones->paintedSlots().onPress = [&w, &palette](int i, const MouseEvent& e) {
+    w.run([&] { palette.Picture10_MouseDown(i, e.button); });
+  };
+  w.addSync([tones] { tones->paintedSlots().sync(); });
 
   static const char* const kChannels[] = {"r", "g", "b"};
   std::array<QLineEdit*, 3> fields{};

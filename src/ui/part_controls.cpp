@@ -13,8 +13,8 @@
 
 #include "ui/layout.h"
 #include "ui/main_window.h"
-#include "ui/part_panel.h"
 #include "ui/picture_button.h"
+#include "ui/slot_hosts.h"
 
 namespace dolvane {
 
@@ -38,32 +38,31 @@ QComboBox* addOrderBox(MainWindow& w, QWidget* panel, const QRect& place, ComboB
   return combo;
 }
 
-void addSlot(MainWindow& w, int index, QPoint at, QWidget* parent) {
+// Part slots n, n + 1 ... of the model in a frame's slots 0, 1 ...: a release reaches
+// the slot's handler.
+void releaseToPartSlots(MainWindow& w, SlotFrame* frame, const std::function<int(int)>& partSlotOf) {
   MainPainter& m = w.model();
-  SurfaceView* view = w.addSurface(m.parts.slot(index), at.x(), at.y(), parent);
-  view->setObjectName(QStringLiteral("Picture11_%1").arg(index));
-  view->onRelease = [&w, &m, index](const MouseEvent& e) {
-    w.run([&m, index, button = e.button] { m.partEditor.Picture11_MouseUp(index, button); });
+  frame->paintedSlots().onRelease = [&w, &m, partSlotOf](int slot, const MouseEvent& e) {
+    w.run([&m, index = partSlotOf(slot), button = e.button] { m.partEditor.Picture11_MouseUp(index, button); });
   };
+  w.addSync([frame] { frame->paintedSlots().sync(); });
 }
 
 void buildPanel(MainWindow& w, const PanelPlace& panel) {
   MainPainter& m = w.model();
   const CategoryRow& row = rowOf(panel.category);
-  auto* frame = new PartPanel(w.client(), panel.frame, QString::fromUtf8(row.caption),
+  auto* frame = new SlotFrame(w.client(), panel.frame, QString::fromUtf8(row.caption),
                               QStringLiteral("Click a Radio Button to Select a Part"));
   frame->setObjectName(QStringLiteral("Frame_%1").arg(QString::fromUtf8(row.caption).section(' ', 0, 0)));
-  // Slot 2 v of the panel is the front of variant v, slot 2 v + 1 its side.
-  frame->onRelease = [&w, &m, front = row.frontBase, side = row.sideBase](int slot, const MouseEvent& e) {
-    const int index = (slot % 2 == 0 ? front : side) + slot / 2;
-    w.run([&m, index, button = e.button] { m.partEditor.Picture11_MouseUp(index, button); });
-  };
-  w.addSync([frame] { frame->sync(); });
+  // Slot 2 v of the frame is the front of variant v, slot 2 v + 1 its side.
+  releaseToPartSlots(w, frame, [front = row.frontBase, side = row.sideBase](int slot) {
+    return (slot % 2 == 0 ? front : side) + slot / 2;
+  });
   auto* group = new QButtonGroup(frame);
   for (int v = 0; v < kVariants; ++v) {
     const VariantPlace at = layout::placeOf(panel.category, panel.shape, v);
-    frame->addSlot(m.parts.slot(row.frontBase + v), at.front);
-    frame->addSlot(m.parts.slot(row.sideBase + v), at.side);
+    frame->paintedSlots().add(m.parts.slot(row.frontBase + v), at.front);
+    frame->paintedSlots().add(m.parts.slot(row.sideBase + v), at.side);
     auto* radio = new QRadioButton(frame);
     radio->setObjectName(QStringLiteral("Option%1_%2").arg(indexOf(panel.category) + 1).arg(v));
     radio->setGeometry(at.radio);
@@ -90,11 +89,12 @@ void buildPanel(MainWindow& w, const PanelPlace& panel) {
 }
 
 void buildResults(MainWindow& w) {
-  QGroupBox* frame =
-      w.addFrame(layout::kResultsFrame, QStringLiteral("Results"), QStringLiteral("Right-Click to Edit"));
+  auto* frame = new SlotFrame(w.client(), layout::kResultsFrame, QStringLiteral("Results"),
+                              QStringLiteral("Right-Click to Edit"));
   frame->setObjectName(QStringLiteral("Frame4"));
+  releaseToPartSlots(w, frame, [](int slot) { return slot; });
   // Results 3 ... 11 exist in the model but are never shown.
-  for (int i = 0; i < 3; ++i) addSlot(w, i, layout::resultSlot(i), frame);
+  for (int i = 0; i < 3; ++i) frame->paintedSlots().add(w.model().parts.slot(i), layout::resultSlot(i));
 }
 
 void buildCommands(MainWindow& w) {

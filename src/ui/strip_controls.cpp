@@ -9,6 +9,7 @@
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/picture_button.h"
+#include "ui/slot_hosts.h"
 
 namespace dolvane {
 
@@ -16,15 +17,15 @@ namespace {
 
 void buildStrip(MainWindow& w) {
   MainPainter& m = w.model();
-  QGroupBox* frame =
-      w.addFrame(layout::kStripFrame, QStringLiteral("IMGS"), QStringLiteral("Left-Click Select/ Right-Click Delete"));
-  for (int i = 0; i < Strip::kSlots; ++i) {
-    SurfaceView* slot = w.addSurface(m.strip.slots[static_cast<std::size_t>(i)], layout::kStripSlotLeft,
-                                     layout::kStripSlotTop + layout::kStripSlotStep * i, frame);
-    slot->onRelease = [&w, &m, i](const MouseEvent& e) {
-      w.run([&m, i, button = e.button] { m.strip.Picture15_MouseUp(i, button); });
-    };
-  }
+  auto* frame = new SlotFrame(w.client(), layout::kStripFrame, QStringLiteral("IMGS"),
+                              QStringLiteral("Left-Click Select/ Right-Click Delete"));
+  for (int i = 0; i < Strip::kSlots; ++i)
+    frame->paintedSlots().add(m.strip.slots[static_cast<std::size_t>(i)],
+                              {layout::kStripSlotLeft, layout::kStripSlotTop + layout::kStripSlotStep * i});
+  frame->paintedSlots().onRelease = [&w, &m](int i, const MouseEvent& e) {
+    w.run([&m, i, button = e.button] { m.strip.Picture15_MouseUp(i, button); });
+  };
+  w.addSync([frame] { frame->paintedSlots().sync(); });
   w.addButton(layout::kAddResults, QStringLiteral("<-"), QStringLiteral("Add Results to IMGS"),
               [&m] { m.strip.Command15_Click(); });
   w.addButton(layout::kClearStrip, QStringLiteral("clear"), QStringLiteral("Clear IMGS"),

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 #include "support/export_fakes.h"
@@ -80,12 +82,26 @@ TEST_F(EditorView, ToolPictureChoosesTheLineAndAReleaseBeyondTheEdgeIsClipped) {
 }
 
 TEST_F(EditorView, ColourBoxesPickAndShowTheirChannels) {
-  SurfaceView* orange = viewOf(m.palette.paletteBoxes[18]);
-  SurfaceView* tone = viewOf(m.palette.toneBoxes[4]);
+  const test::Painted orange = test::paintedOf(window, m.palette.paletteBoxes[18]);
+  const test::Painted tone = test::paintedOf(window, m.palette.toneBoxes[4]);
   ASSERT_TRUE(orange && tone);
-  EXPECT_EQ(orange->parentWidget()->objectName(), QStringLiteral("Picture2"));
-  EXPECT_EQ(viewOf(m.palette.paletteBoxes[48])->toolTip(), QStringLiteral("SHIFT + Click = Select Color"));
-  QTest::mouseClick(orange, Qt::LeftButton);
+  EXPECT_EQ(orange.widget->objectName(), QStringLiteral("Picture2"));
+  EXPECT_EQ(test::paintedOf(window, m.palette.paletteBoxes[48]).toolTip(),
+            QStringLiteral("SHIFT + Click = Select Color"));
+  EXPECT_EQ(orange.toolTip(), QString());
+  // Only that box shows a tool tip; on the others the request goes on to the widgets
+  // under them, as it did from a view without one.
+  const test::Painted custom = test::paintedOf(window, m.palette.paletteBoxes[48]);
+  const auto hover = [](const test::Painted& p) {
+    QHelpEvent help(QEvent::ToolTip, p.box.center(), p.widget->mapToGlobal(p.box.center()));
+    QCoreApplication::sendEvent(p.widget, &help);
+    return help.isAccepted();
+  };
+  EXPECT_TRUE(hover(custom));
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("SHIFT + Click = Select Color"));
+  EXPECT_FALSE(hover(orange));
+  QTest::mouseClick(orange.widget, Qt::LeftButton, {}, orange.box.center());
   EXPECT_EQ(m.palette.leftColor, 0x0080FF);
   const char* fields[] = {"Text1(0)", "Text1(1)", "Text1(2)"};
   const char* want[] = {"255", "128", "0"};
@@ -95,7 +111,7 @@ TEST_F(EditorView, ColourBoxesPickAndShowTheirChannels) {
     EXPECT_EQ(field->text(), QString::fromLatin1(want[i]));
     EXPECT_TRUE(field->isReadOnly());
   }
-  QTest::mouseClick(tone, Qt::RightButton);
+  QTest::mouseClick(tone.widget, Qt::RightButton, {}, tone.box.center());
   EXPECT_EQ(m.palette.rightColor, 0x001C9B);
   EXPECT_EQ(named<QLineEdit>("Text1(1)")->text(), QStringLiteral("28"));
 }

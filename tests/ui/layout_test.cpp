@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/part_panel.h"
 #include "ui/shown_main_window.h"
+#include "ui/slot_hosts.h"
 #include "ui/surface_view.h"
 #include "ui/window_lookup.h"
 
@@ -54,7 +54,7 @@ std::string text(const QRect& r) {
 // Where a place's control or slot lies in the widget it is drawn on, and that widget.
 QRect shownInParent(const Place& p) {
   if (p.slot < 0) return placeInParent(p.control);
-  return test::PanelSlot{static_cast<PartPanel*>(p.control), p.slot}.area();
+  return paintedSlotsOf(p.control)->box(p.slot).adjusted(1, 1, -1, -1);
 }
 const QWidget* parentOf(const Place& p) { return p.slot < 0 ? p.control->parentWidget() : p.control; }
 
@@ -100,16 +100,14 @@ struct LayoutTest : testing::Test, test::ShownMainWindow {
     }
     places.push_back({name, control, rect});
   }
+  // A surface, shown by a view of its own or painted as a slot of a widget.
   void addView(const std::string& name, const Surface& s, QPoint at) {
-    add(name, test::viewOf(window, s), QRect(at, QSize(s.width(), s.height())));
-  }
-  void addPanelSlot(const std::string& name, const Surface& s, QPoint at) {
-    const test::PanelSlot shown = test::panelSlotOf(window, s);
-    if (!shown.panel) {
-      ADD_FAILURE() << name << " is in no part panel";
+    const test::Painted shown = test::paintedOf(window, s);
+    if (!shown) {
+      ADD_FAILURE() << name << " is not on the window";
       return;
     }
-    places.push_back({name, shown.panel, QRect(at, QSize(s.width(), s.height())), shown.slot});
+    places.push_back({name, shown.widget, QRect(at, QSize(s.width(), s.height())), shown.slot});
   }
   QWidget* named(const std::string& name) { return window.findChild<QWidget*>(QString::fromStdString(name)); }
   QWidget* captioned(const char* caption) { return test::buttonCaptioned(window, QString::fromUtf8(caption)); }
@@ -209,7 +207,7 @@ struct LayoutTest : testing::Test, test::ShownMainWindow {
       const layout::VariantPlace at = layout::placeOf(panel.category, panel.shape, v);
       add(indexed(options, v), named(inPanel(options, v)), at.radio.translated(origin));
       for (auto [slot, place] : {std::pair{row.frontBase + v, at.front}, std::pair{row.sideBase + v, at.side}})
-        addPanelSlot(indexed("Picture11", slot), m.parts.slot(slot), origin + place);
+        addView(indexed("Picture11", slot), m.parts.slot(slot), origin + place);
     }
     QRect front, back;
     layout::orderBoxes(panel.shape, front, back);
@@ -249,12 +247,12 @@ TEST_F(LayoutTest, NoControlOverlapsAnotherUnlessTheLayoutMeansIt) {
       EXPECT_TRUE(names.count(w)) << "a " << w->metaObject()->className() << " with no place in the layout";
       shown.emplace_back(names[w], placeInParent(w));
     }
-    if (const auto* panel = qobject_cast<const PartPanel*>(parent))
-      for (int i = 0; i < panel->slotCount(); ++i) {
-        const auto name = slotNames.find({panel, i});
-        EXPECT_TRUE(name != slotNames.end()) << "slot " << i << " of a part panel has no place in the layout";
-        shown.emplace_back(name == slotNames.end() ? "" : name->second,
-                           test::PanelSlot{const_cast<PartPanel*>(panel), i}.area());
+    if (const PaintedSlots* painted = paintedSlotsOf(parent))
+      for (int i = 0; i < painted->count(); ++i) {
+        const auto name = slotNames.find({parent, i});
+        EXPECT_TRUE(name != slotNames.end())
+            << "slot " << i << " of a " << parent->metaObject()->className() << " has no place in the layout";
+        shown.emplace_back(name == slotNames.end() ? "" : name->second, painted->box(i).adjusted(1, 1, -1, -1));
       }
     for (std::size_t i = 0; i < shown.size(); ++i)
       for (std::size_t j = i + 1; j < shown.size(); ++j) {

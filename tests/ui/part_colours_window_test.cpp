@@ -61,10 +61,11 @@ struct PartColoursWindowTest : testing::Test {
     a->trigger();
     return colourWindow();
   }
-  static Colour shownColour(SurfaceView* v) {
-    const QImage grabbed = v->grab().toImage();
+  static Colour colourAt(const QImage& grabbed) {
     return static_cast<Colour>(rgb(qRed(grabbed.pixel(4, 4)), qGreen(grabbed.pixel(4, 4)), qBlue(grabbed.pixel(4, 4))));
   }
+  static Colour shownColour(SurfaceView* v) { return colourAt(v->grab().toImage()); }
+  static Colour shownColour(const test::Painted& p) { return colourAt(p.shown()); }
 };
 
 TEST_F(PartColoursWindowTest, MenusKeepTheirEntriesAndGainTheNewOnesAtTheEnd) {
@@ -139,7 +140,7 @@ TEST_F(PartColoursWindowTest, LoadPaletteFillsTheCustomBoxesOnScreen) {
   entry(window, QStringLiteral("&Edit"), QString::fromUtf8("&Load Palette\u2026"))->trigger();
   EXPECT_EQ(m.palette.customColour(0), kRed);
   EXPECT_EQ(m.palette.customColour(1), rgb(255, 128, 0));
-  EXPECT_EQ(shownColour(test::viewOf(window, m.palette.paletteBoxes[Palette::kFirstCustom + 1])), rgb(255, 128, 0));
+  EXPECT_EQ(shownColour(test::paintedOf(window, m.palette.paletteBoxes[Palette::kFirstCustom + 1])), rgb(255, 128, 0));
   f.paletteDialog.answers = {"/p/out.hex"};
   entry(window, QStringLiteral("&Edit"), QString::fromUtf8("Sa&ve Palette\u2026"))->trigger();
   EXPECT_EQ(f.dataFiles.files["/p/out.hex"].substr(0, 14), "ff0000\nff8000\n");

@@ -13,8 +13,8 @@
 #include "platform/qt/qt_convert.h"
 #include "support/export_fakes.h"
 #include "ui/main_window.h"
-#include "ui/part_panel.h"
 #include "ui/shown_main_window.h"
+#include "ui/slot_hosts.h"
 #include "ui/surface_view.h"
 #include "ui/window_lookup.h"
 
@@ -28,7 +28,7 @@ struct PartsWindowTest : testing::Test, test::ShownMainWindow {
   }
   QPushButton* button(const QString& caption) { return test::buttonCaptioned(window, caption); }
   SurfaceView* viewOf(const Surface& s) { return test::viewOf(window, s); }
-  test::PanelSlot slotOf(const Surface& s) { return test::panelSlotOf(window, s); }
+  test::Painted slotOf(const Surface& s) { return test::paintedOf(window, s); }
   // What a view shows on screen, inside its border margin.
   static Picture shown(SurfaceView* view) {
     const QImage grabbed = view->grab().toImage();
@@ -37,7 +37,7 @@ struct PartsWindowTest : testing::Test, test::ShownMainWindow {
   // What a part slot shows on screen. The margins of neighbouring slots overlap, and the
   // slot added later lies over the one before, so the outermost pixels of the area may
   // show a neighbour's border.
-  static Picture shown(const test::PanelSlot& s) { return fromQImage(s.panel->grab(s.area()).toImage()); }
+  static Picture shown(const test::Painted& s) { return fromQImage(s.widget->grab(s.area()).toImage()); }
   static Picture inside(const Picture& p) {
     Picture out(p.width() - 2, p.height() - 2);
     for (int y = 0; y < out.height(); ++y) out.copyRow(p, 1, y + 1, 0, y, out.width());
@@ -63,9 +63,8 @@ TEST_F(PartsWindowTest, PanelsWithTheirControlsAndDefaultOrders) {
     ASSERT_TRUE(frame) << p.caption;
     EXPECT_EQ(frame->toolTip(), QStringLiteral("Click a Radio Button to Select a Part"));
     EXPECT_EQ(frame->findChildren<QRadioButton*>().size(), 12) << p.caption;
-    auto* slotPanel = qobject_cast<PartPanel*>(frame);
-    ASSERT_TRUE(slotPanel) << p.caption;
-    EXPECT_EQ(slotPanel->slotCount(), 24) << p.caption;
+    ASSERT_TRUE(paintedSlotsOf(frame)) << p.caption;
+    EXPECT_EQ(paintedSlotsOf(frame)->count(), 24) << p.caption;
     auto* front = named<QComboBox>(QStringLiteral("Combo1_%1").arg(p.orderBox));
     auto* back = named<QComboBox>(QStringLiteral("Combo2_%1").arg(p.orderBox));
     ASSERT_TRUE(front && back);
@@ -102,11 +101,12 @@ TEST_F(PartsWindowTest, ARadioButtonAndBuildChangeTheWorkingImageAndTheResults) 
   ASSERT_TRUE(results);
   EXPECT_EQ(results->title(), QStringLiteral("Results"));
   EXPECT_EQ(results->toolTip(), QStringLiteral("Right-Click to Edit"));
-  EXPECT_EQ(results->findChildren<SurfaceView*>().size(), 3);
+  ASSERT_TRUE(paintedSlotsOf(results));
+  EXPECT_EQ(paintedSlotsOf(results)->count(), 3);
   for (int r = 0; r < 3; ++r) {
-    SurfaceView* view = viewOf(m.parts.slot(r));
+    const test::Painted view = slotOf(m.parts.slot(r));
     ASSERT_TRUE(view) << r;
-    EXPECT_EQ(view->parentWidget(), results);
+    EXPECT_EQ(view.widget, results);
     EXPECT_NE(m.parts.slot(r).image(), Picture(32, 32, kWhite)) << r;
     EXPECT_EQ(shown(view), m.parts.slot(r).image()) << r;
   }
@@ -126,9 +126,9 @@ TEST_F(PartsWindowTest, RandomRightClickAndReplaceReachTheModel) {
   ASSERT_TRUE(check);
   EXPECT_EQ(check->text(), QStringLiteral("AND"));
   EXPECT_FALSE(check->isChecked());
-  const test::PanelSlot slot = slotOf(m.parts.slot(40));
-  ASSERT_TRUE(slot.panel);
-  QTest::mouseClick(slot.panel, Qt::RightButton, {}, slot.area().topLeft() + QPoint(10, 10));
+  const test::Painted slot = slotOf(m.parts.slot(40));
+  ASSERT_TRUE(slot.widget);
+  QTest::mouseClick(slot.widget, Qt::RightButton, {}, slot.area().topLeft() + QPoint(10, 10));
   EXPECT_EQ(m.canvas.workingImage.image(), m.parts.slot(40).image());
   EXPECT_FALSE(m.parts.slot(40).border());
   EXPECT_TRUE(m.parts.slot(0).border());
@@ -152,18 +152,18 @@ TEST_F(PartsWindowTest, RandomRightClickAndReplaceReachTheModel) {
 TEST_F(PartsWindowTest, PanelsShowEverySlotAndFollowTheModel) {
   MainPainter& m = h.model;
   for (int s = PartSlots::kResults; s < PartSlots::kSlots; ++s) {
-    const test::PanelSlot slot = slotOf(m.parts.slot(s));
-    ASSERT_TRUE(slot.panel) << s;
+    const test::Painted slot = slotOf(m.parts.slot(s));
+    ASSERT_TRUE(slot.widget) << s;
     EXPECT_EQ(inside(shown(slot)), inside(m.parts.slot(s).image())) << "slot " << s;
   }
-  const test::PanelSlot torso = slotOf(m.parts.slot(62));
-  QTest::mouseClick(torso.panel, Qt::LeftButton, {}, torso.area().center());
-  const QImage after = torso.panel->grab().toImage();
-  const QRect box = torso.panel->slotBox(torso.slot);
+  const test::Painted torso = slotOf(m.parts.slot(62));
+  QTest::mouseClick(torso.widget, Qt::LeftButton, {}, torso.area().center());
+  const QImage after = torso.widget->grab().toImage();
+  const QRect box = torso.box;
   EXPECT_EQ(after.pixel(box.topLeft()), after.pixel(box.topLeft() + QPoint(-2, 0)))
       << "the selected slot has no border";
-  const test::PanelSlot other = slotOf(m.parts.slot(63));
-  EXPECT_EQ(QColor(after.pixel(other.panel->slotBox(other.slot).topLeft())), QColor(0x80, 0x80, 0x80));
+  const test::Painted other = slotOf(m.parts.slot(63));
+  EXPECT_EQ(QColor(after.pixel(other.box.topLeft())), QColor(0x80, 0x80, 0x80));
 
   m.canvas.paintCell(3, 3, kBlue);
   m.canvas.commitWorkingImage();
@@ -176,31 +176,31 @@ TEST_F(PartsWindowTest, PanelsShowEverySlotAndFollowTheModel) {
 // widget of its own did; a press between slots reaches no slot.
 TEST_F(PartsWindowTest, APressOnASlotIsReleasedToItAndAPressBetweenSlotsToNone) {
   MainPainter& m = h.model;
-  const test::PanelSlot slot = slotOf(m.parts.slot(40));
-  const test::PanelSlot next = slotOf(m.parts.slot(41));
-  ASSERT_TRUE(slot.panel && next.panel);
+  const test::Painted slot = slotOf(m.parts.slot(40));
+  const test::Painted next = slotOf(m.parts.slot(41));
+  ASSERT_TRUE(slot.widget && next.widget);
   EXPECT_TRUE(m.parts.slot(40).border());
-  QTest::mousePress(slot.panel, Qt::RightButton, {}, slot.area().center());
-  QTest::mouseRelease(slot.panel, Qt::RightButton, {}, next.area().center());
+  QTest::mousePress(slot.widget, Qt::RightButton, {}, slot.area().center());
+  QTest::mouseRelease(slot.widget, Qt::RightButton, {}, next.area().center());
   EXPECT_FALSE(m.parts.slot(40).border());
   EXPECT_TRUE(m.parts.slot(41).border());
   EXPECT_EQ(m.canvas.workingImage.image(), m.parts.slot(40).image());
 
-  const QRect a = slot.panel->slotBox(slot.slot);
+  const QRect a = slot.box;
   QPoint gap = a.topLeft() + QPoint(a.width() / 2, -3);
-  ASSERT_EQ(slot.panel->slotAt(gap), -1);
-  ASSERT_EQ(slot.panel->childAt(gap), nullptr);
-  QTest::mouseClick(slot.panel, Qt::LeftButton, {}, gap);
+  ASSERT_EQ(paintedSlotsOf(slot.widget)->slotAt(gap), -1);
+  ASSERT_EQ(slot.widget->childAt(gap), nullptr);
+  QTest::mouseClick(slot.widget, Qt::LeftButton, {}, gap);
   EXPECT_FALSE(m.parts.slot(40).border()) << "a click between slots selected one";
 
   // The head panel's first front and side views overlap by their margins; the side,
   // added later, lies on top there and takes the click.
-  const test::PanelSlot front = slotOf(m.parts.slot(rowOf(PartCategory::head).frontBase));
-  const test::PanelSlot side = slotOf(m.parts.slot(rowOf(PartCategory::head).sideBase));
-  ASSERT_EQ(front.panel, side.panel);
-  const QRect both = front.panel->slotBox(front.slot) & side.panel->slotBox(side.slot);
+  const test::Painted front = slotOf(m.parts.slot(rowOf(PartCategory::head).frontBase));
+  const test::Painted side = slotOf(m.parts.slot(rowOf(PartCategory::head).sideBase));
+  ASSERT_EQ(front.widget, side.widget);
+  const QRect both = front.box & side.box;
   ASSERT_FALSE(both.isEmpty());
-  QTest::mouseClick(front.panel, Qt::LeftButton, {}, both.center());
+  QTest::mouseClick(front.widget, Qt::LeftButton, {}, both.center());
   EXPECT_FALSE(m.parts.slot(rowOf(PartCategory::head).sideBase).border());
   EXPECT_TRUE(m.parts.slot(rowOf(PartCategory::head).frontBase).border());
 }

@@ -41,10 +41,14 @@ TEST_F(SheetControlsTest, ControlsCarryTheirToolTipsAndTheFrameHoldsTheSlots) {
     if (f->title() == QStringLiteral("IMGS")) frame = f;
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->toolTip(), QStringLiteral("Left-Click Select/ Right-Click Delete"));
+  int lastBottom = 0;
   for (const Surface& slot : h.model.strip.slots) {
-    SurfaceView* v = viewOf(slot);
+    const test::Painted v = test::paintedOf(window, slot);
     ASSERT_TRUE(v);
-    EXPECT_EQ(v->parentWidget(), frame);
+    EXPECT_EQ(v.widget, frame);
+    EXPECT_TRUE(frame->rect().contains(v.box));
+    EXPECT_GT(v.box.y(), lastBottom) << "one above the other, slot 0 at the top";
+    lastBottom = v.box.bottom();
   }
 }
 
@@ -52,19 +56,20 @@ TEST_F(SheetControlsTest, StripButtonsAndSlotClicksReachTheModel) {
   Strip& strip = h.model.strip;
   QTest::mouseClick(button(QStringLiteral("<-")), Qt::LeftButton);
   EXPECT_TRUE(strip.occupied(0) && strip.occupied(1) && strip.occupied(2));
-  SurfaceView* slot1 = viewOf(strip.slots[1]);
-  QTest::mouseClick(slot1, Qt::LeftButton, {}, QPoint(10, 10));
+  const test::Painted slot1 = test::paintedOf(window, strip.slots[1]);
+  ASSERT_TRUE(slot1);
+  QTest::mouseClick(slot1.widget, Qt::LeftButton, {}, slot1.box.topLeft() + QPoint(10, 10));
   EXPECT_EQ(h.model.canvas.workingImage.point(5, 5), kBlue);
   h.messages.answers = {true};
-  QTest::mouseClick(slot1, Qt::RightButton, {}, QPoint(10, 10));
+  QTest::mouseClick(slot1.widget, Qt::RightButton, {}, slot1.box.topLeft() + QPoint(10, 10));
   EXPECT_FALSE(strip.occupied(1));
   EXPECT_EQ(h.messages.questions.size(), 1u);
   // The views follow the flags: a border round an occupied slot only.
   const QRgb borderGrey = qRgb(0x80, 0x80, 0x80);
-  EXPECT_NE(slot1->grab().toImage().pixel(0, 0), borderGrey);
+  EXPECT_NE(slot1.shown().pixel(0, 0), borderGrey);
   QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("Picture16")), Qt::LeftButton);
   EXPECT_TRUE(strip.occupied(1));
-  EXPECT_EQ(slot1->grab().toImage().pixel(0, 0), borderGrey);
+  EXPECT_EQ(slot1.shown().pixel(0, 0), borderGrey);
   QTest::mouseClick(button(QStringLiteral("clear")), Qt::LeftButton);
   for (int i = 0; i < Strip::kSlots; ++i) EXPECT_FALSE(strip.occupied(i));
 }

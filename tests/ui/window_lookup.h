@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QPushButton>
 #include <QWidget>
 
-#include "ui/part_panel.h"
+#include "ui/slot_hosts.h"
 #include "ui/surface_view.h"
 
 namespace dolvane::test {
@@ -22,18 +23,31 @@ inline SurfaceView* viewOf(const QWidget& root, const Surface& s) {
   return nullptr;
 }
 
-// The part panel slot that shows this surface under `root`: its panel and number, or
-// a null panel.
-struct PanelSlot {
-  PartPanel* panel = nullptr;
-  int slot = -1;
-  // The slot's pixel area in its panel.
-  QRect area() const { return panel->slotBox(slot).adjusted(1, 1, -1, -1); }
+// Where a surface is painted under `root`: by a view of its own, or as a slot of a
+// widget that paints its slots. The box is the view's place in `widget`: the pixel
+// area and the one-pixel margin round it.
+struct Painted {
+  QWidget* widget = nullptr;
+  QRect box;
+  int slot = -1;  // of a widget that paints its slots
+  explicit operator bool() const { return widget != nullptr; }
+  // The pixel area in `widget`.
+  QRect area() const { return box.adjusted(1, 1, -1, -1); }
+  // A point of the pixel area, as the surface counts.
+  QPoint at(QPoint p) const { return area().topLeft() + p; }
+  QString toolTip() const {
+    const PaintedSlots* s = paintedSlotsOf(widget);
+    return s ? s->toolTip(slot) : widget->toolTip();
+  }
+  // What is on screen in the box, the margin with it.
+  QImage shown() const { return widget->grab().toImage().copy(box); }
 };
-inline PanelSlot panelSlotOf(const QWidget& root, const Surface& s) {
-  for (auto* p : root.findChildren<PartPanel*>())
-    for (int i = 0; i < p->slotCount(); ++i)
-      if (&p->slotSurface(i) == &s) return {p, i};
+inline Painted paintedOf(const QWidget& root, const Surface& s) {
+  if (SurfaceView* v = viewOf(root, s)) return {v, v->rect(), -1};
+  for (auto* w : root.findChildren<QWidget*>())
+    if (const PaintedSlots* painted = paintedSlotsOf(w))
+      for (int i = 0; i < painted->count(); ++i)
+        if (&painted->surface(i) == &s) return {w, painted->box(i), i};
   return {};
 }
 
