@@ -1,5 +1,6 @@
 #include "ui/picture_button.h"
 
+#include <QHash>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -26,7 +27,9 @@ int shiftCode(Qt::KeyboardModifiers modifiers) {
   return code;
 }
 
-QPixmap programPicture(const QString& name) {
+namespace {
+
+QPixmap readProgramPicture(const QString& name) {
   // Read by the program's own XPM reader, as the parts are: Qt's takes many times as long.
   const QResource resource(QStringLiteral(":/icons/%1.xpm").arg(name));
   if (!resource.isValid()) return {};
@@ -37,6 +40,17 @@ QPixmap programPicture(const QString& name) {
   const QImage rows(reinterpret_cast<const uchar*>(picture->pixels().data()), picture->width(), picture->height(),
                     picture->width() * 4, QImage::Format_RGBA8888);
   return QPixmap::fromImage(rows);
+}
+
+}  // namespace
+
+QPixmap programPicture(const QString& name) {
+  // Read once: a tool's picture shows on its button and as the current tool, and
+  // copies of a pixmap share its pixels.
+  static QHash<QString, QPixmap> read;
+  auto it = read.find(name);
+  if (it == read.end()) it = read.insert(name, readProgramPicture(name));
+  return *it;
 }
 
 PictureButton::PictureButton(QWidget* parent, const QRect& place, const QString& icon, const QString& toolTip)
