@@ -70,7 +70,7 @@ class PaintedSlots {
     std::uint64_t painted = ~std::uint64_t{0};
     bool bordered = false;
   };
-  const Slot& at(int slot) const { return slots_[static_cast<std::size_t>(slot)]; }
+  const Slot& at(int slot) const { return slots_.at(static_cast<std::size_t>(slot)); }
 
   QWidget& host_;
   std::vector<Slot> slots_;
