@@ -105,7 +105,7 @@ class HostAccessible : public QAccessibleWidget {
 
   // A titled frame names and describes itself by its title and tool tip.
   QString text(QAccessible::Text t) const override {
-    const QString own = QAccessibleWidget::text(t);
+    QString own = QAccessibleWidget::text(t);
     const QString title = titleOf(widget());
     if (!own.isEmpty() || title.isEmpty()) return own;
     if (t == QAccessible::Name) return withoutAmpersands(title);
