@@ -32,6 +32,12 @@ struct BatchTest : testing::Test {
   test::MemoryPictureFiles pictures;
   test::MemoryDataFiles data;
   BatchServices services{builtIn, pictures, data};
+  // The window's model on the harness's fakes, drawing from `rnd`, not started.
+  MainPainter windowModel(test::Harness& h, RandomSource& rnd) const {
+    return MainPainter{
+        Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, h.files, h.windows, rnd, "/opt"},
+        builtIn};
+  }
 };
 
 TEST_F(BatchTest, RandomCharactersAreTheRandomButtonsWithTheSameGenerator) {
@@ -41,9 +47,7 @@ TEST_F(BatchTest, RandomCharactersAreTheRandomButtonsWithTheSameGenerator) {
 
   test::Harness h(false);
   Rnd windowRnd(7);
-  MainPainter m{Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, h.files, h.windows,
-                         windowRnd, "/opt"},
-                builtIn};
+  MainPainter m = windowModel(h, windowRnd);
   m.Form_Load();
   for (const RandomCharacter& c : made) {
     m.randomBuild.Command9_Click();
@@ -152,9 +156,7 @@ TEST_F(BatchTest, RandomColoursAreTheCheckBoxsAfterTheVariantDraws) {
 
   test::Harness h(false);
   Rnd windowRnd(7);
-  MainPainter m{Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, h.files, h.windows,
-                         windowRnd, "/opt"},
-                builtIn};
+  MainPainter m = windowModel(h, windowRnd);
   PartColours colours(m);
   m.Form_Load();
   colours.Check1_Click(true);
