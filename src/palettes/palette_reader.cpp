@@ -78,7 +78,15 @@ PaletteRead failure(std::string problem, std::size_t index) {
   return {{}, std::move(problem), static_cast<int>(index) + 1};
 }
 
-std::string notAColour(std::string_view line) { return "\"" + std::string(trimmed(line)) + "\" is not a colour"; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on `"\"" + text` once inlined.
+std::string quoted(std::string_view text) {
+  std::string q(1, '"');
+  q += text;
+  q += '"';
+  return q;
+}
+
+std::string notAColour(std::string_view line) { return quoted(trimmed(line)) + " is not a colour"; }
 
 PaletteRead withColours(std::vector<Colour> colours) {
   if (colours.empty()) return {{}, "the file has no colour", 0};
@@ -105,7 +113,7 @@ PaletteRead readJasc(const std::vector<std::string_view>& lines) {
   int count = -1;
   const auto [end, error] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
   if (error != std::errc() || end != countText.data() + countText.size() || count < 0)
-    return failure("\"" + std::string(countText) + "\" is not a number of colours", 2);
+    return failure(quoted(countText) + " is not a number of colours", 2);
   std::vector<Colour> colours;
   for (std::size_t i = 3; i < lines.size(); ++i) {
     if (trimmed(lines[i]).empty()) continue;
