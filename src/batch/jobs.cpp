@@ -6,6 +6,7 @@
 #include "batch/output_files.h"
 #include "export/character_command.h"
 #include "export/export_output.h"
+#include "export/file_names.h"
 #include "platform/rnd.h"
 
 namespace dolvane {
@@ -15,13 +16,6 @@ namespace {
 JobResult failed(std::string error) { return {1, std::move(error)}; }
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
-
-bool isBmpName(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string ending = name.substr(name.size() - 4);
-  for (char& ch : ending) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-  return ending == ".bmp";
-}
 
 std::optional<std::string> missingFolder(DataFiles& data, const char* option, const std::string& folder) {
   if (folder.empty() || data.isFolder(folder)) return std::nullopt;
@@ -73,7 +67,7 @@ JobResult runRender(const RenderJob& job, BatchServices s) {
   const std::vector<Picture> views = chosenViews(renderCharacter(painter, *read.character), job.view);
 
   std::vector<OutputFile> files;
-  if (isBmpName(job.output)) {
+  if (hasBmpEnding(job.output)) {
     files.push_back({job.output, sideBySide(views)});
   } else {
     ExportLayout layout = job.view == View::All ? resultsLayout({&views[0], &views[1], &views[2]}, job.scale, 0)

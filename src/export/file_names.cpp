@@ -20,6 +20,15 @@ std::string withEnding(const std::string& name, const std::string& ending) {
 
 std::string withPngExtension(const std::string& name) { return withEnding(name, kPng); }
 
+bool hasPngEnding(const std::string& name) { return endsWith(name, kPng); }
+
+bool hasBmpEnding(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string ending = name.substr(name.size() - 4);
+  for (char& ch : ending) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+  return ending == ".bmp";
+}
+
 std::string atlasPathFor(const std::string& picturePath) { return withoutPng(picturePath) + ".json"; }
 
 std::string fileNameOf(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "batch/jobs.h"
 #include "export/character_file.h"
 #include "export/export_picture.h"
+#include "export/file_names.h"
 #include "platform/qt/qt_data_files.h"
 #include "platform/qt/qt_picture_files.h"
 #include "ui/application.h"
@@ -108,7 +109,9 @@ RenderJob parseRender(Parser& p, const QStringList& arguments) {
   job.key = p.keyValue();
   job.parts = p.parser.value(p.parts).toStdString();
   job.atlas = p.parser.isSet(atlas);
-  if (QString::fromStdString(job.output).endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
+  if (!hasPngEnding(job.output) && !hasBmpEnding(job.output))
+    throw UsageError{QStringLiteral("--output '%1' does not end in .png or .bmp.").arg(p.parser.value(p.output))};
+  if (hasBmpEnding(job.output))
     for (const auto* o : {&p.scale, &p.transparent, &atlas})
       if (p.parser.isSet(*o))
         throw UsageError{QStringLiteral("--%1 applies to PNG output only; a BMP is written as the window builds it.")
@@ -138,6 +141,9 @@ RandomJob parseRandom(Parser& p, const QStringList& arguments) {
     job.seed = s;
   }
   job.output = p.required(p.output).toStdString();
+  // The picture is always a PNG, and its atlas is named after the ".png".
+  if (!hasPngEnding(job.output))
+    throw UsageError{QStringLiteral("--output '%1' does not end in .png.").arg(p.parser.value(p.output))};
   job.columns = p.number(columns, 1, 4096);
   job.scale = p.scaleValue();
   job.key = p.keyValue();

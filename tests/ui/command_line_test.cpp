@@ -169,6 +169,12 @@ TEST_F(CommandLineTest, FailuresSayWhyWithTheirStatusAndLeaveNothing) {
        "dolvane render: --view 'up' is not front, back, side or all."},
       {{"render", "bad.dolvane.json", "-o", "out.bmp", "--scale", "2"}, 2, "dolvane render: --scale applies to PNG"},
       {{"render", "-o", "out.png"}, 2, "dolvane render: The character file is missing."},
+      // Only the PNG and the BMP are written, and only under names that say so.
+      {{"render", "bad.dolvane.json", "-o", "out.jpg"},
+       2,
+       "dolvane render: --output 'out.jpg' does not end in .png or .bmp."},
+      {{"random", "--count", "3", "-o", "out.bmp"}, 2, "dolvane random: --output 'out.bmp' does not end in .png."},
+      {{"random", "--count", "3", "-o", "out"}, 2, "dolvane random: --output 'out' does not end in .png."},
       {{"random", "--bogus"}, 2, "dolvane random: Unknown option 'bogus'."},
   };
   for (const auto& c : cases) {
