@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "colours/json_limits.h"
 #include "palettes/colour_text.h"
 
 namespace dolvane {
@@ -15,9 +16,12 @@ std::optional<PartCategory> categoryNamed(const std::string& name) {
   return std::nullopt;
 }
 
+// A key as a message shows it: quoted, and cut short if it is long.
+std::string shownKey(const std::string& key) { return shownValue(nlohmann::json(key)); }
+
 void readCategory(PartCategory c, const std::string& name, const nlohmann::json& table, MappingFromJson& read) {
   if (!table.is_object()) {
-    read.problems.push_back("colours: \"" + name + "\" is " + table.dump() + ", not a table of colours");
+    read.problems.push_back("colours: " + shownKey(name) + " is " + shownValue(table) + ", not a table of colours");
     return;
   }
   for (const auto& [from, to] : table.items()) {
@@ -27,9 +31,9 @@ void readCategory(PartCategory c, const std::string& name, const nlohmann::json&
       read.mapping.set(c, *fromColour, *toColour);
       continue;
     }
-    const std::string which = fromColour ? to.dump() : "\"" + from + "\"";
-    read.problems.push_back("colours: \"" + name + "\": \"" + from + "\": " + to.dump() + ": " + which +
-                            " is not a colour as #RRGGBB");
+    const std::string which = fromColour ? shownValue(to) : shownKey(from);
+    read.problems.push_back("colours: " + shownKey(name) + ": " + shownKey(from) + ": " + shownValue(to) + ": " +
+                            which + " is not a colour as #RRGGBB");
   }
 }
 
@@ -49,14 +53,14 @@ nlohmann::json mappingToJson(const ColourMapping& mapping) {
 MappingFromJson mappingFromJson(const nlohmann::json& colours) {
   MappingFromJson read;
   if (!colours.is_object()) {
-    read.problems.push_back("colours: " + colours.dump() + " is not a table of categories");
+    read.problems.push_back("colours: " + shownValue(colours) + " is not a table of categories");
     return read;
   }
   for (const auto& [name, table] : colours.items()) {
     if (const auto c = categoryNamed(name))
       readCategory(*c, name, table, read);
     else
-      read.problems.push_back("colours: \"" + name + "\" is not a part category");
+      read.problems.push_back("colours: " + shownKey(name) + " is not a part category");
   }
   return read;
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "colours/chosen_colours.h"
+#include "colours/json_limits.h"
 #include "colours/mapping_json.h"
 #include "editor/tones.h"
 #include "platform/app_title.h"
@@ -125,8 +126,9 @@ void PartColours::map(PartCategory c, Colour own, Colour to) {
 void PartColours::readSettings() {
   SettingsStore& store = main_.services().settings;
   randomColours = store.get(kAppTitle, kPartColoursSection, "randomColours", "0") == "1";
-  const auto json = nlohmann::json::parse(store.get(kAppTitle, kPartColoursSection, "mapping", "{}"), nullptr, false);
-  // A stored value that is not JSON keeps no mapping; a wrong entry in it is left out.
+  const auto json = parseShallow<nlohmann::json>(store.get(kAppTitle, kPartColoursSection, "mapping", "{}")).value;
+  // A stored value that is not JSON keeps no mapping; a wrong entry in it, or one
+  // nested too deeply to be a mapping, is left out.
   mapping = json.is_discarded() ? ColourMapping{} : mappingFromJson(json).mapping;
   followChoices();
 }

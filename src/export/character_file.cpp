@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "colours/json_limits.h"
 #include "colours/mapping_json.h"
 #include "palettes/colour_text.h"
 
@@ -78,7 +79,7 @@ class Checker {
   }
 
   void fail(const std::string& path, const Json& value, const std::string& what) {
-    problem = keyIs(path, value.dump() + ", not " + what);
+    problem = keyIs(path, shownValue(value) + ", not " + what);
   }
 };
 
@@ -97,8 +98,12 @@ std::string characterJson(const Character& character) {
 }
 
 CharacterRead parseCharacter(const std::string& text) {
-  const Json file = Json::parse(text, nullptr, false);
+  const ShallowJson<Json> parsed = parseShallow<Json>(text);
+  const Json& file = parsed.value;
   if (file.is_discarded()) return {std::nullopt, "not a JSON file"};
+  if (parsed.tooDeep)
+    return {std::nullopt,
+            "not a character file: values are nested more than " + std::to_string(kMaxJsonDepth) + " levels deep"};
   if (!file.is_object()) return {std::nullopt, "not a character file: a JSON object was expected"};
   Checker check;
   Character c;
@@ -108,8 +113,8 @@ CharacterRead parseCharacter(const std::string& text) {
     if (!version->is_number_integer() || version->get<long long>() < 1)
       check.fail("version", *version, "a version number");
     else if (version->get<long long>() > kCharacterVersion)
-      check.problem = keyIs(
-          "version", version->dump() + ", newer than this program reads (" + std::to_string(kCharacterVersion) + ")");
+      check.problem = keyIs("version", shownValue(*version) + ", newer than this program reads (" +
+                                           std::to_string(kCharacterVersion) + ")");
   }
   check.byCategory(file, "parts", "parts", 0, kVariants - 1, "a variant 0 to 11", c.variants);
   if (const Json* order = check.object(file, "order", "order")) {

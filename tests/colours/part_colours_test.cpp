@@ -286,8 +286,10 @@ TEST(PartColours, TheWindowsStateIsKeptInTheSettings) {
   EXPECT_EQ(next.colours.mapping.drawnIn(PartCategory::helmets, kYellow), rgb(1, 2, 3));
   EXPECT_EQ(next.colours.mapping.drawnIn(PartCategory::head, kRed), kBlue);
 
-  // A stored value that is not JSON, or no value: no mapping, random colours off.
-  for (const char* stored : {"{not json", "[]", ""}) {
+  // A stored value that is not JSON, or no value, or one nested far too deep to be
+  // a mapping: no mapping, random colours off.
+  const std::string deep = R"({"head": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  for (const char* stored : {"{not json", "[]", "", deep.c_str()}) {
     test::FeatureHarness bad(false, BuiltInLists{});
     if (*stored) bad.h.settings.values["Dolvane/PartColours/mapping"] = stored;
     bad.h.model.Form_Load();

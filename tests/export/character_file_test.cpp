@@ -132,6 +132,15 @@ TEST(CharacterFile, BadFilesNameTheFirstProblem) {
       {withValue("/colours", R"({"torso": {"#C0C0C0": "#801020", "C0C0C0": "#801020"}})"),
        R"(colours: "torso": "C0C0C0": "#801020": "C0C0C0" is not a colour as #RRGGBB)"},
       {withValue("/colours", R"({"tail": {}})"), R"(colours: "tail" is not a part category)"},
+      // Nesting that would overflow the stack when shown, and values too long for a message line.
+      {R"({"format": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "not a character file: values are nested more than 64 levels deep"},
+      {withValue("/set", (std::string(65, '[') + std::string(65, ']')).c_str()),
+       "not a character file: values are nested more than 64 levels deep"},
+      {withValue("/format", ('"' + std::string(60, 'x') + "\u00e9\"").c_str()),
+       "\"format\" is \"" + std::string(59, 'x') + "\u2026, not \"dolvane-character\""},
+      {withValue("/colours", ("{\"" + std::string(5000, 't') + "\": {}}").c_str()),
+       "colours: \"" + std::string(59, 't') + "\u2026 is not a part category"},
   };
   for (const auto& c : cases) {
     const CharacterRead read = parseCharacter(c.text);
