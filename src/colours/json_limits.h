@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/shown_text.h"
+
 namespace dolvane {
 
 // Our JSON files (character files, the part colours in the settings) nest three
@@ -32,9 +34,7 @@ ShallowJson<Json> parseShallow(std::string_view text) {
   return out;
 }
 
-// How a message shows a value from a file: its JSON text, cut short (at a
-// character boundary) when it would not fit in a line.
-std::string shownText(std::string text);
+// How a message shows a value from a file: its JSON text, cut short.
 template <class Json>
 std::string shownValue(const Json& value) {
   return shownText(value.dump());

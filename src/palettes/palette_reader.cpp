@@ -4,6 +4,7 @@
 
 #include "palettes/colour_text.h"
 #include "palettes/palette_formats.h"
+#include "platform/shown_text.h"
 
 namespace dolvane {
 
@@ -86,7 +87,9 @@ std::string quoted(std::string_view text) {
   return q;
 }
 
-std::string notAColour(std::string_view line) { return quoted(trimmed(line)) + " is not a colour"; }
+std::string notAColour(std::string_view line) {
+  return quoted(shownText(std::string(trimmed(line)))) + " is not a colour";
+}
 
 PaletteRead withColours(std::vector<Colour> colours) {
   if (colours.empty()) return {{}, "the file has no colour", 0};
@@ -113,7 +116,7 @@ PaletteRead readJasc(const std::vector<std::string_view>& lines) {
   int count = -1;
   const auto [end, error] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
   if (error != std::errc() || end != countText.data() + countText.size() || count < 0)
-    return failure(quoted(countText) + " is not a number of colours", 2);
+    return failure(quoted(shownText(std::string(countText))) + " is not a number of colours", 2);
   std::vector<Colour> colours;
   for (std::size_t i = 3; i < lines.size(); ++i) {
     if (trimmed(lines[i]).empty()) continue;

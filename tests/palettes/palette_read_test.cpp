@@ -157,6 +157,9 @@ TEST(PaletteRead, ABadLineIsNamedByItsNumber) {
       {"Paint.NET six digits", "; paint.net\nFF102030\n102030\n", "line 3: \"102030\" is not a colour"},
       {"hex seven digits", "102030\n1020304\n", "line 2: \"1020304\" is not a colour"},
       {"hex not a digit", "102030\n10203g\n", "line 2: \"10203g\" is not a colour"},
+      // A long line is cut short, never inside a character.
+      {"hex a long line", "102030\n" + std::string(59, 'z') + "\u00e9" + std::string(900000, 'z') + "\n",
+       "line 2: \"" + std::string(59, 'z') + "\u2026\" is not a colour"},
   };
   for (const auto& c : cases) {
     Rig r;

@@ -1,4 +1,4 @@
-#include "colours/json_limits.h"
+#include "platform/shown_text.h"
 
 namespace dolvane {
 
