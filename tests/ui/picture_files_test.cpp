@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 
 #include "ui/real_files_rig.h"
@@ -53,6 +54,17 @@ TEST_F(PictureFilesTest, FailedSavesReportAReasonAndKeepTheOldFile) {
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.bmp")));
   EXPECT_FALSE(files.save(sample(), path("taken.bmp")).ok());
   EXPECT_TRUE(QFileInfo(QString::fromStdString(path("taken.bmp"))).isDir());
+}
+
+// A large PNG shows the busy pointer while it is encoded; it must be given back
+// whether the save works or fails, or the window would stay busy for good.
+TEST_F(PictureFilesTest, ALargePngSaveGivesThePointerBackWhateverTheOutcome) {
+  const RgbaPicture large(1024, 1024);
+  for (const char* name : {"large.png", "no-such-folder/large.png"}) {
+    files.savePng(large, path(name));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << name;
+  }
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path("large.png"))));
 }
 
 TEST_F(PictureFilesTest, ASaveOverAFileReplacesItWhole) {

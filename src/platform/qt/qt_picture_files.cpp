@@ -1,8 +1,10 @@
 #include "platform/qt/qt_picture_files.h"
 
 #include <QBuffer>
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
@@ -103,7 +105,31 @@ SaveResult QtPictureFiles::save(const Picture& picture, const std::string& path)
   return encodeAndWrite(toQImage(picture).convertToFormat(QImage::Format_RGB888), "bmp", path);
 }
 
+namespace {
+// Encoding a large export (a sheet at 4x or 8x) takes from a quarter of a second to
+// over a second; meanwhile the window's pointer shows that it is busy. Without a
+// window (the command line) there is no pointer to change.
+class BusyPointer {
+ public:
+  explicit BusyPointer(const RgbaPicture& picture)
+      : shown_(static_cast<long long>(picture.width()) * picture.height() >= kBusyPixels &&
+               qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    if (shown_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  }
+  ~BusyPointer() {
+    if (shown_) QGuiApplication::restoreOverrideCursor();
+  }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  static constexpr long long kBusyPixels = 1024 * 1024;
+  bool shown_;
+};
+}  // namespace
+
 SaveResult QtPictureFiles::savePng(const RgbaPicture& picture, const std::string& path) {
+  const BusyPointer busy(picture);
   // The pixels' bytes run red, green, blue, alpha: Qt's RGBA8888 layout, unpremultiplied.
   const QImage image(reinterpret_cast<const uchar*>(picture.pixels().data()), picture.width(), picture.height(),
                      picture.width() * 4, QImage::Format_RGBA8888);
