@@ -37,7 +37,6 @@ PartColours::Entry::Entry()
 }
 
 PartColours::PartColours(MainPainter& main) : main_(main) {
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].category = kCatalogue[i].category;
   main_.builder.setRecolour(&recolour_);
   main_.randomBuild.setAfterDraws([this] {
     if (randomColours) drawRandomColours(mapping, main_.parts, main_.catalogue, main_.palette, main_.services().rnd);
@@ -50,19 +49,29 @@ PartColours::~PartColours() {
   main_.randomBuild.setAfterDraws({});
 }
 
+PartColours::Rows& PartColours::rows() {
+  if (!rows_) followChoices();
+  return *rows_;
+}
+
 void PartColours::followChoices() {
+  if (!rows_) {
+    rows_ = std::make_unique<Rows>();
+    for (std::size_t i = 0; i < rows_->size(); ++i) (*rows_)[i].category = kCatalogue[i].category;
+  }
+  Rows& shown = *rows_;
   const Colour key = main_.palette.rightColor;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto c = static_cast<std::size_t>(indexOf(rows[i].category));
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const auto c = static_cast<std::size_t>(indexOf(shown[i].category));
     const int front = main_.catalogue.frontSlot[c], side = main_.catalogue.sideSlot[c];
     const Source now{front, side, revisionOf(main_.parts, front), revisionOf(main_.parts, side), key};
     if (now != sources_[i]) {
       sources_[i] = now;
-      fillRow(rows[i]);
+      fillRow(shown[i]);
     }
-    for (Entry& e : rows[i].entries) {
+    for (Entry& e : shown[i].entries) {
       if (!e.visible) continue;
-      const Colour drawn = mapping.drawnIn(rows[i].category, e.own);
+      const Colour drawn = mapping.drawnIn(shown[i].category, e.own);
       showColour(e.drawnBox, drawn);
       const auto tones = tonesOf(drawn);
       for (std::size_t t = 0; t < tones.size(); ++t) showColour(e.toneBoxes[t], tones[t]);
@@ -84,14 +93,15 @@ void PartColours::fillRow(Row& row) {
 }
 
 const PartColours::Entry* PartColours::entryAt(int row, int entry) const {
-  if (row < 0 || row >= kCategories || entry < 0 || entry >= rows[static_cast<std::size_t>(row)].count) return nullptr;
-  return &rows[static_cast<std::size_t>(row)].entries[static_cast<std::size_t>(entry)];
+  if (!rows_ || row < 0 || row >= kCategories) return nullptr;
+  const Row& r = (*rows_)[static_cast<std::size_t>(row)];
+  return entry >= 0 && entry < r.count ? &r.entries[static_cast<std::size_t>(entry)] : nullptr;
 }
 
 void PartColours::Drawn_MouseDown(int row, int entry, int button, int shift) {
   const Entry* e = entryAt(row, entry);
   if (!e) return;
-  const PartCategory c = rows[static_cast<std::size_t>(row)].category;
+  const PartCategory c = (*rows_)[static_cast<std::size_t>(row)].category;
   if (shift == 1 && (button == 1 || button == 2)) {
     if (auto chosen = main_.services().colourDialog.showColour(mapping.drawnIn(c, e->own))) map(c, e->own, *chosen);
   } else if (button == 1) {
@@ -105,7 +115,8 @@ void PartColours::Drawn_MouseDown(int row, int entry, int button, int shift) {
 void PartColours::Tone_MouseDown(int row, int entry, int tone, int button) {
   const Entry* e = entryAt(row, entry);
   if (!e || tone < 0 || tone >= Palette::kTones || button != 1) return;
-  map(rows[static_cast<std::size_t>(row)].category, e->own, e->toneBoxes[static_cast<std::size_t>(tone)].backColour());
+  map((*rows_)[static_cast<std::size_t>(row)].category, e->own,
+      e->toneBoxes[static_cast<std::size_t>(tone)].backColour());
   followChoices();
 }
 
@@ -130,7 +141,7 @@ void PartColours::readSettings() {
   // A stored value that is not JSON keeps no mapping; a wrong entry in it, or one
   // nested too deeply to be a mapping, is left out.
   mapping = json.is_discarded() ? ColourMapping{} : mappingFromJson(json).mapping;
-  followChoices();
+  if (rows_) followChoices();
 }
 
 void PartColours::writeSettings() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "app/main_painter.h"
 #include "colours/colour_mapping.h"
@@ -42,9 +43,13 @@ class PartColours {
   PartColours(const PartColours&) = delete;
   PartColours& operator=(const PartColours&) = delete;
 
+  using Rows = std::array<Row, kCategories>;
+
   ColourMapping mapping;
   bool randomColours = false;  // Check1, "random colours"
-  std::array<Row, kCategories> rows;
+  // The rows the window shows. They are made by the first followChoices (or when
+  // first asked for), so their 1 120 swatches are not kept before the window opens.
+  Rows& rows();
 
   // Brings the rows up to the chosen variants and the mapping; cheap when nothing changed.
   void followChoices();
@@ -69,6 +74,7 @@ class PartColours {
 
   MainPainter& main_;
   MappedRecolour recolour_{mapping};
+  std::unique_ptr<Rows> rows_;
   // What each row's colours were read from: front and side slot, their revisions and the key.
   struct Source {
     int front = -1, side = -1;

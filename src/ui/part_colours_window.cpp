@@ -49,7 +49,7 @@ PartColoursWindow::PartColoursWindow(MainWindow& main, PartColours& model)
 }
 
 void PartColoursWindow::buildRow(int r, int top) {
-  PartColours::Row& row = model_.rows[static_cast<std::size_t>(r)];
+  PartColours::Row& row = model_.rows()[static_cast<std::size_t>(r)];
   auto* name = new QLabel(QString::fromStdString(categoryName(row.category)), this);
   name->setGeometry(8, top + 2, kFirstEntryLeft - 12, 16);
   auto* more = new QLabel(this);
@@ -83,7 +83,7 @@ void PartColoursWindow::buildRow(int r, int top) {
 void PartColoursWindow::refresh() {
   model_.followChoices();
   for (int r = 0; r < kCategories; ++r) {
-    const PartColours::Row& row = model_.rows[static_cast<std::size_t>(r)];
+    const PartColours::Row& row = model_.rows()[static_cast<std::size_t>(r)];
     for (int j = 0; j < PartColours::kShown; ++j)
       for (SurfaceView* v : views_[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)]) {
         v->setVisible(row.entries[static_cast<std::size_t>(j)].visible);

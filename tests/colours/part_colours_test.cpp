@@ -86,7 +86,7 @@ TEST(PartColours, AMappingRedrawsExactlyThatCategorysPixelsInEveryView) {
 TEST(PartColours, NeitherTheTransparentColourNorBlackIsListedAndTheKeyStaysTransparent) {
   Rig r;
   r.f.colours.followChoices();
-  const auto& head = r.f.colours.rows[indexOf(PartCategory::head)];
+  const auto& head = r.f.colours.rows()[indexOf(PartCategory::head)];
   ASSERT_EQ(head.count, 2);
   EXPECT_EQ(head.entries[0].own, kRed);
   EXPECT_EQ(head.entries[1].own, kYellow);
@@ -113,7 +113,7 @@ TEST(PartColours, AMappingToTheTransparentColourIsRefusedHoweverItIsChosen) {
          // With another key white is a colour of the part too: find red's entry.
          r.m.palette.setRightColour(toneUp50(kBlue));
          r.f.colours.followChoices();
-         const auto& head = r.f.colours.rows[indexOf(PartCategory::head)];
+         const auto& head = r.f.colours.rows()[indexOf(PartCategory::head)];
          int red = 0;
          while (red < head.count && head.entries[static_cast<std::size_t>(red)].own != kRed) ++red;
          r.f.colours.Tone_MouseDown(0, red, 1, 1);
@@ -140,7 +140,7 @@ TEST(PartColours, TheSwatchesSetTonesAndResetAMapping) {
   Rig r;
   PartColours& pc = r.f.colours;
   pc.followChoices();
-  auto& red = pc.rows[indexOf(PartCategory::head)].entries[0];
+  auto& red = pc.rows()[indexOf(PartCategory::head)].entries[0];
   r.m.palette.setLeftColour(kBlue);
   pc.Drawn_MouseDown(0, 0, 1, 0);
   EXPECT_EQ(red.drawnBox.backColour(), kBlue);
@@ -181,7 +181,7 @@ TEST(PartColours, RowsFollowTheVariantsAndMappingsWaitForTheirColour) {
 
   r.m.catalogue.Option1_Click(1);
   pc.followChoices();
-  const auto& head = pc.rows[indexOf(PartCategory::head)];
+  const auto& head = pc.rows()[indexOf(PartCategory::head)];
   ASSERT_EQ(head.count, 1);
   EXPECT_EQ(head.entries[0].own, kGreen);
   EXPECT_EQ(head.entries[0].drawnBox.backColour(), kGreen);

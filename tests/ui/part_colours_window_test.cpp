@@ -88,7 +88,7 @@ TEST_F(PartColoursWindowTest, ListsTheChosenColoursAClickMapsOneAndTheBuildShows
   EXPECT_EQ(window.findChildren<PartColoursWindow*>().size(), 1);
 
   const int torso = indexOf(PartCategory::torso);
-  const PartColours::Row& row = f.colours.rows[static_cast<std::size_t>(torso)];
+  const PartColours::Row& row = f.colours.rows()[static_cast<std::size_t>(torso)];
   ASSERT_GT(row.count, 0);
   const Colour own = row.entries[0].own;
   EXPECT_EQ(own, firstColourOf(m.parts.slot(m.catalogue.frontSlot[static_cast<std::size_t>(torso)]).image()));
