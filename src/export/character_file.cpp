@@ -13,15 +13,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Built by appending: GCC 12 warns falsely (-Wrestrict) on a chain of + that starts with a literal.
-std::string keyIs(const std::string& path, const std::string& rest) {
-  std::string text;
-  text += '"';
-  text += path;
-  text += "\" is ";
-  text += rest;
-  return text;
-}
+std::string keyIs(const std::string& path, const std::string& rest) { return '"' + path + "\" is " + rest; }
 
 constexpr int kLowestOrder = -1;
 constexpr int kHighestOrder = 10;

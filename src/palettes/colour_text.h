@@ -15,13 +15,7 @@ std::string hexDigitsOf(Colour c);
 std::optional<Colour> colourOfHexDigits(std::string_view digits);
 
 // The same with a leading "#": "#FF8000".
-// Appended rather than `"#" + digits`: GCC 12 warns falsely (-Wrestrict) on that
-// insertion at the front once it is inlined in a Release build.
-inline std::string hashTextOf(Colour c) {
-  std::string text(1, '#');
-  text += hexDigitsOf(c);
-  return text;
-}
+inline std::string hashTextOf(Colour c) { return "#" + hexDigitsOf(c); }
 std::optional<Colour> colourOfHashText(std::string_view text);
 
 }  // namespace dolvane

@@ -79,17 +79,10 @@ PaletteRead failure(std::string problem, std::size_t index) {
   return {{}, std::move(problem), static_cast<int>(index) + 1};
 }
 
-// Built by appending: GCC 12 warns falsely (-Wrestrict) on `"\"" + text` once inlined.
-std::string quoted(std::string_view text) {
-  std::string q(1, '"');
-  q += text;
-  q += '"';
-  return q;
-}
+// Text of the file, quoted and cut short as a message shows it.
+std::string quoted(std::string_view text) { return "\"" + shownText(std::string(text)) + "\""; }
 
-std::string notAColour(std::string_view line) {
-  return quoted(shownText(std::string(trimmed(line)))) + " is not a colour";
-}
+std::string notAColour(std::string_view line) { return quoted(trimmed(line)) + " is not a colour"; }
 
 PaletteRead withColours(std::vector<Colour> colours) {
   if (colours.empty()) return {{}, "the file has no colour", 0};
@@ -116,7 +109,7 @@ PaletteRead readJasc(const std::vector<std::string_view>& lines) {
   int count = -1;
   const auto [end, error] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
   if (error != std::errc() || end != countText.data() + countText.size() || count < 0)
-    return failure(quoted(shownText(std::string(countText))) + " is not a number of colours", 2);
+    return failure(quoted(countText) + " is not a number of colours", 2);
   std::vector<Colour> colours;
   for (std::size_t i = 3; i < lines.size(); ++i) {
     if (trimmed(lines[i]).empty()) continue;

@@ -51,7 +51,7 @@ std::string statesOf(const QAccessible::State& s) {
 std::string actionsOf(QAccessibleInterface* a) {
   std::string out;
   if (QAccessibleActionInterface* actions = a->actionInterface())
-    for (const QString& name : actions->actionNames()) (out += ' ') += name.toStdString();
+    for (const QString& name : actions->actionNames()) out += " " + name.toStdString();
   return out;
 }
 
@@ -60,7 +60,7 @@ std::string actionsOf(QAccessibleInterface* a) {
 std::string labelsOf(QAccessibleInterface* a) {
   std::string out;
   for (const auto& [other, relation] : a->relations(QAccessible::Label))
-    (out += ' ') += quoted(other->text(QAccessible::Name));
+    out += " " + quoted(other->text(QAccessible::Name));
   return out + " labels " + std::to_string(a->relations(QAccessible::Labelled).size());
 }
 

@@ -73,22 +73,20 @@ const std::vector<std::string> kTrickyValues = {"",
                                                 "1f",
                                                 "16777215"};
 
-// "k0", "k1"...; appended, as GCC 12 warns falsely (-Wrestrict) on "k" + text in Release.
-std::string keyOf(std::size_t i) { return std::string(1, 'k') += std::to_string(i); }
-
 TEST_F(SettingsStoreTest, ValuesWrittenByQtReadTheSameAndTheOtherWayRound) {
   {
     QSettings qt(file, QSettings::IniFormat);
     for (std::size_t i = 0; i < kTrickyValues.size(); ++i)
       qt.setValue(QStringLiteral("Settings/k%1").arg(i), QString::fromStdString(kTrickyValues[i]));
   }
-  for (std::size_t i = 0; i < kTrickyValues.size(); ++i) EXPECT_EQ(read(keyOf(i).c_str()), kTrickyValues[i]) << i;
+  for (std::size_t i = 0; i < kTrickyValues.size(); ++i)
+    EXPECT_EQ(read(("k" + std::to_string(i)).c_str()), kTrickyValues[i]) << i;
 
   QFile::remove(file);
   {
     QtSettingsStore store(dir.path());
     for (std::size_t i = 0; i < kTrickyValues.size(); ++i)
-      store.save("Dolvane", "Settings", keyOf(i), kTrickyValues[i]);
+      store.save("Dolvane", "Settings", "k" + std::to_string(i), kTrickyValues[i]);
     ASSERT_TRUE(store.flush().ok());
   }
   QSettings qt(file, QSettings::IniFormat);
