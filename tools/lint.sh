@@ -31,7 +31,9 @@ if [[ $what == all || $what == tidy ]]; then
   echo "clang-tidy: ${#sources[@]} files"
   log=$(mktemp)
   trap 'rm -f "$log"' EXIT
-  run-clang-tidy -p "$dir" -j "$(nproc)" -quiet "${sources[@]/#/$PWD/}" >"$log" 2>&1 || true
+  # The compile commands are GCC's; clang does not know every GCC warning option.
+  run-clang-tidy -p "$dir" -j "$(nproc)" -quiet -extra-arg=-Wno-unknown-warning-option \
+    "${sources[@]/#/$PWD/}" >"$log" 2>&1 || true
   if sed "s/\x1b\[[0-9;]*m//g" "$log" | grep -E "(warning|error): " | sort -u | grep .; then
     echo "clang-tidy: findings above" >&2
     status=1
