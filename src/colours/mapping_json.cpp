@@ -65,4 +65,13 @@ MappingFromJson mappingFromJson(const nlohmann::json& colours) {
   return read;
 }
 
+std::optional<std::string> mappingOntoKey(const ColourMapping& mapping, Colour key) {
+  for (const CategoryRow& row : kCatalogue)
+    for (const auto& [from, to] : mapping.of(row.category))
+      if (to == key)
+        return "colours: " + shownKey(categoryName(row.category)) + ": " + shownKey(hashTextOf(from)) + ": " +
+               shownKey(hashTextOf(to)) + " is the transparent colour: its pixels would vanish";
+  return std::nullopt;
+}
+
 }  // namespace dolvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,9 @@ struct MappingFromJson {
   std::vector<std::string> problems;
 };
 MappingFromJson mappingFromJson(const nlohmann::json& colours);
+
+// The first mapping that would draw a colour in the transparent `key`, whose pixels
+// would then vanish, as a problem naming it; nothing when there is none.
+std::optional<std::string> mappingOntoKey(const ColourMapping& mapping, Colour key);
 
 }  // namespace dolvane

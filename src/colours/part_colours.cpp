@@ -64,7 +64,12 @@ void PartColours::followChoices() {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const auto c = static_cast<std::size_t>(indexOf(shown[i].category));
     const int front = main_.catalogue.frontSlot[c], side = main_.catalogue.sideSlot[c];
-    const Source now{front, side, revisionOf(main_.parts, front), revisionOf(main_.parts, side), key};
+    const Source now{front,
+                     side,
+                     revisionOf(main_.parts, front),
+                     revisionOf(main_.parts, side),
+                     key,
+                     mapping.of(shown[i].category).contains(kBlack)};
     if (now != sources_[i]) {
       sources_[i] = now;
       fillRow(shown[i]);
@@ -80,8 +85,10 @@ void PartColours::followChoices() {
 }
 
 void PartColours::fillRow(Row& row) {
-  const std::vector<Colour> colours =
-      chosenColours(main_.parts, main_.catalogue, row.category, main_.palette.rightColor);
+  std::vector<Colour> colours = chosenColours(main_.parts, main_.catalogue, row.category, main_.palette.rightColor);
+  // Black outlines every part and is no entry of its own; a mapping of it (read
+  // from a character file) still shows, so it can be seen and taken back.
+  if (mapping.of(row.category).contains(kBlack)) colours.push_back(kBlack);
   row.count = std::min(static_cast<int>(colours.size()), kShown);
   row.more = static_cast<int>(colours.size()) - row.count;
   for (int j = 0; j < kShown; ++j) {

@@ -75,11 +75,13 @@ class PartColours {
   MainPainter& main_;
   MappedRecolour recolour_{mapping};
   std::unique_ptr<Rows> rows_;
-  // What each row's colours were read from: front and side slot, their revisions and the key.
+  // What each row's colours were read from: front and side slot, their revisions, the
+  // key, and whether black is mapped.
   struct Source {
     int front = -1, side = -1;
     std::uint64_t frontRevision = 0, sideRevision = 0;
     Colour key = kNoColour;
+    bool blackMapped = false;
     bool operator==(const Source&) const = default;
   };
   std::array<Source, kCategories> sources_;

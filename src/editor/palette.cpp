@@ -89,7 +89,10 @@ void Palette::Picture3_MouseDown(int index, int button, int shift) {
     if (auto chosen = colourDialog_.showColour(chosenColourBoxes[0].backColour())) box.setBackColour(*chosen);
     return;
   }
-  const Colour c = box.backColour();
+  pickColour(button, box.backColour());
+}
+
+void Palette::pickColour(int button, Colour c) {
   if (!pickForButton(button, c)) return;
   fillToneStrip(c);
   showRgbFields(c);

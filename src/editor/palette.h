@@ -53,6 +53,9 @@ class Palette {
   // Shift alone on a custom box defines its colour; any other press picks the
   // box's colour for the button pressed.
   void Picture3_MouseDown(int index, int button, int shift);
+  // What a press on a box of colour `c` does: the left button picks the left colour,
+  // the right button the right one, and the tone strip and RGB fields show it.
+  void pickColour(int button, Colour c);
   // Picks a tone; the strip stays, so more tones of the same colour can follow.
   void Picture10_MouseDown(int index, int button);
 

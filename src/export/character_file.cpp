@@ -123,10 +123,12 @@ CharacterRead parseCharacter(const std::string& text) {
   }
   if (const auto colours = file.find("colours"); check.ok() && colours != file.end()) {
     MappingFromJson read = mappingFromJson(nlohmann::json(*colours));
-    if (read.problems.empty())
-      c.colours = std::move(read.mapping);
-    else
+    if (!read.problems.empty())
       check.problem = read.problems.front();
+    else if (auto onto = mappingOntoKey(read.mapping, c.transparent))
+      check.problem = *onto;
+    else
+      c.colours = std::move(read.mapping);
   }
   if (!check.ok()) return {std::nullopt, check.problem};
   if (const auto set = file.find("set"); set != file.end() && set->is_string()) c.set = set->get<std::string>();

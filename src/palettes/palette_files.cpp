@@ -35,6 +35,7 @@ bool PaletteFiles::loadPalette(const std::string& path) {
   }
   const int n = std::min(kCustom, static_cast<int>(read.colours.size()));
   for (int i = 0; i < n; ++i) palette_.setCustomColour(i, read.colours[static_cast<std::size_t>(i)]);
+  loaded.show(read.colours, path);
   return true;
 }
 
@@ -46,7 +47,7 @@ bool PaletteFiles::savePalette(const std::string& path) {
   }
   std::vector<Colour> colours;
   for (int i = 0; i < kCustom; ++i) colours.push_back(palette_.customColour(i));
-  const SaveResult saved = files_.write(path, writePalette(*format, colours));
+  const SaveResult saved = files_.write(path, writePalette(*format, colours, paletteNameOfPath(path)));
   if (!saved.ok()) {
     messages_.showOk("The palette " + path + " could not be saved: " + saved.error + ".", kAppTitle);
     return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/palette.h"
+#include "palettes/palette_swatches.h"
 #include "platform/services.h"
 
 namespace dolvane {
@@ -16,13 +17,17 @@ class PaletteFiles {
   static constexpr std::size_t kMaxBytes = 1024 * 1024;
 
   PaletteFiles(Palette& palette, FileDialog& dialog, DataFiles& files, MessageBoxes& messages)
-      : palette_(palette), dialog_(dialog), files_(files), messages_(messages) {}
+      : loaded(palette), palette_(palette), dialog_(dialog), files_(files), messages_(messages) {}
+
+  // What the last file loaded held, for the palette window.
+  PaletteSwatches loaded;
 
   void mnuLoadPalette_Click();
   void mnuSavePalette_Click();
 
   // The first sixteen colours into the custom boxes in order; with fewer, the
-  // other boxes keep theirs. False, with a message, when the file is refused.
+  // other boxes keep theirs. Every colour goes to `loaded`. False, with a message,
+  // when the file is refused.
   bool loadPalette(const std::string& path);
   // The custom boxes in the format the extension names (.gpl, .pal or .hex).
   bool savePalette(const std::string& path);

@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Whether a colour line may or must carry a fourth, alpha, channel.
+constexpr int kNoAlpha = 0, kAlphaAllowed = 1, kAlphaRequired = 2;
+
 std::string_view trimmed(std::string_view s) {
   const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
   while (!s.empty() && space(s.front())) s.remove_prefix(1);
@@ -46,20 +49,35 @@ std::optional<int> channelOf(std::string_view word) {
   return v;
 }
 
-// "R G B" in decimal, separated by blanks; whatever follows the third number
-// after a blank (a GIMP colour name) is ignored only when `named`.
-std::optional<Colour> decimalColour(std::string_view line, bool named) {
-  std::string_view rest = trimmed(line);
-  int channels[3];
-  for (int& channel : channels) {
-    const auto end = std::min(rest.find_first_of(" \t"), rest.size());
-    const auto value = channelOf(rest.substr(0, end));
-    if (!value) return std::nullopt;
-    channel = *value;
-    rest = trimmed(rest.substr(end));
+// The decimal channels a line starts with, at most `most` of them, and the text
+// after the last one (a GIMP colour name, or what makes the line no colour).
+struct Channels {
+  int count = 0;
+  int values[4] = {};
+  std::string_view rest;
+};
+
+Channels leadingChannels(std::string_view line, int most) {
+  Channels read;
+  read.rest = trimmed(line);
+  while (read.count < most) {
+    const auto end = std::min(read.rest.find_first_of(" \t"), read.rest.size());
+    const auto value = channelOf(read.rest.substr(0, end));
+    if (!value) break;
+    read.values[read.count++] = *value;
+    read.rest = trimmed(read.rest.substr(end));
   }
-  if (!rest.empty() && !named) return std::nullopt;
-  return rgb(channels[0], channels[1], channels[2]);
+  return read;
+}
+
+// "R G B", or "R G B A" when `alpha` says a fourth channel may follow; the alpha is
+// dropped, as the program has no transparency per colour. Whatever follows the
+// channels after a blank (a GIMP colour name) is ignored only when `named`.
+std::optional<Colour> decimalColour(std::string_view line, bool named, int alpha) {
+  const Channels read = leadingChannels(line, 3 + (alpha != kNoAlpha ? 1 : 0));
+  const bool enough = read.count == 3 + (alpha == kAlphaRequired ? 1 : 0) || read.count == 4;
+  if (!enough || (!read.rest.empty() && !named)) return std::nullopt;
+  return rgb(read.values[0], read.values[1], read.values[2]);
 }
 
 // Paint.NET: AARRGGBB; the alpha byte is dropped, the program has no transparency per colour.
@@ -79,6 +97,8 @@ PaletteRead failure(std::string problem, std::size_t index) {
   return {{}, std::move(problem), static_cast<int>(index) + 1};
 }
 
+PaletteRead wholeFileFailure(std::string problem) { return {{}, std::move(problem), 0}; }
+
 // Text of the file, quoted and cut short as a message shows it.
 std::string quoted(std::string_view text) { return "\"" + shownText(std::string(text)) + "\""; }
 
@@ -89,37 +109,55 @@ PaletteRead withColours(std::vector<Colour> colours) {
   return {std::move(colours), {}, 0};
 }
 
-PaletteRead readGimp(const std::vector<std::string_view>& lines) {
+// A "Key: value" line of the header, as GIMP writes Name and Columns and other
+// programs add their own (Channels: RGBA).
+bool headerField(std::string_view line) {
+  const auto colon = line.find(':');
+  if (colon == std::string_view::npos || std::isalpha(static_cast<unsigned char>(line.front())) == 0) return false;
+  const std::string_view key = line.substr(0, colon);
+  return std::all_of(key.begin(), key.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == ' ' || c == '_' || c == '-';
+  });
+}
+
+// Lines after the "GIMP Palette" header at `header`. "Channels: RGBA" before the
+// colours means every colour has a fourth, alpha, number.
+PaletteRead readGimp(const std::vector<std::string_view>& lines, std::size_t header) {
   std::vector<Colour> colours;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
+  int alpha = kNoAlpha;
+  for (std::size_t i = header + 1; i < lines.size(); ++i) {
     const std::string_view line = trimmed(lines[i]);
     if (line.empty() || line.starts_with('#') || line.starts_with("Name:") || line.starts_with("Columns:")) continue;
-    const auto c = decimalColour(line, true);
+    if (colours.empty() && headerField(line)) {
+      if (line.starts_with("Channels:") && trimmed(line.substr(9)) == "RGBA") alpha = kAlphaRequired;
+      continue;
+    }
+    const auto c = decimalColour(line, true, alpha);
     if (!c) return failure(notAColour(line), i);
     colours.push_back(*c);
   }
   return withColours(std::move(colours));
 }
 
-// JASC-PAL: the header, the version 0100, the number of colours, then exactly that many.
-PaletteRead readJasc(const std::vector<std::string_view>& lines) {
-  if (lines.size() < 2 || trimmed(lines[1]) != "0100") return failure("the version is not 0100", 1);
-  if (lines.size() < 3) return failure("the number of colours is missing", 2);
-  const std::string_view countText = trimmed(lines[2]);
-  int count = -1;
-  const auto [end, error] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
-  if (error != std::errc() || end != countText.data() + countText.size() || count < 0)
-    return failure(quoted(countText) + " is not a number of colours", 2);
+// JASC-PAL at `header`: the version 0100, the number of colours, then the colours,
+// each with an optional fourth (alpha) number. Other programs write a number that
+// does not match the lines, so the lines decide.
+PaletteRead readJasc(const std::vector<std::string_view>& lines, std::size_t header) {
+  const std::size_t version = header + 1, count = header + 2;
+  if (lines.size() <= version || trimmed(lines[version]) != "0100") return failure("the version is not 0100", version);
+  if (lines.size() <= count) return failure("the number of colours is missing", count);
+  const std::string_view countText = trimmed(lines[count]);
+  int number = -1;
+  const auto [end, error] = std::from_chars(countText.data(), countText.data() + countText.size(), number);
+  if (error != std::errc() || end != countText.data() + countText.size() || number < 0)
+    return failure(quoted(countText) + " is not a number of colours", count);
   std::vector<Colour> colours;
-  for (std::size_t i = 3; i < lines.size(); ++i) {
+  for (std::size_t i = count + 1; i < lines.size(); ++i) {
     if (trimmed(lines[i]).empty()) continue;
-    const auto c = decimalColour(lines[i], false);
+    const auto c = decimalColour(lines[i], false, kAlphaAllowed);
     if (!c) return failure(notAColour(lines[i]), i);
     colours.push_back(*c);
   }
-  if (static_cast<int>(colours.size()) != count)
-    return failure("the file says " + std::string(countText) + " colours but holds " + std::to_string(colours.size()),
-                   2);
   return withColours(std::move(colours));
 }
 
@@ -136,18 +174,33 @@ PaletteRead readList(const std::vector<std::string_view>& lines, Parse parse, bo
   return withColours(std::move(colours));
 }
 
-// What the content says the format is: a header, or the first line that is not blank.
-std::optional<PaletteFormat> formatOfContent(const std::vector<std::string_view>& lines) {
-  for (std::string_view line : lines) {
-    line = trimmed(line);
+// What the content says the format is, from its first line that is not blank (a
+// header, or the shape of a colour), and where that line is.
+struct ContentFormat {
+  std::optional<PaletteFormat> format;
+  std::size_t line = 0;
+};
+
+ContentFormat formatOfContent(const std::vector<std::string_view>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = trimmed(lines[i]);
     if (line.empty()) continue;
-    if (line == "GIMP Palette") return PaletteFormat::gimp;
-    if (line == "JASC-PAL") return PaletteFormat::jasc;
-    if (line.starts_with(';') || paintNetColour(line)) return PaletteFormat::paintNet;
-    if (hexColour(line)) return PaletteFormat::hex;
-    return std::nullopt;
+    if (line == "GIMP Palette") return {PaletteFormat::gimp, i};
+    if (line == "JASC-PAL") return {PaletteFormat::jasc, i};
+    if (line.starts_with(';') || paintNetColour(line)) return {PaletteFormat::paintNet, i};
+    if (hexColour(line)) return {PaletteFormat::hex, i};
+    return {std::nullopt, i};
   }
-  return std::nullopt;
+  return {};
+}
+
+// Text no palette format holds: NUL and the other control characters but the
+// blanks and line ends.
+bool binary(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') || u == 0x7F;
+  });
 }
 
 }  // namespace
@@ -165,22 +218,23 @@ std::optional<PaletteFormat> paletteFormatOfName(std::string_view path) {
 }
 
 PaletteRead readPalette(std::string_view text, std::optional<PaletteFormat> byName) {
+  if (binary(text)) return wholeFileFailure("not a palette file: it is binary");
   const std::vector<std::string_view> lines = linesOf(text);
-  const std::optional<PaletteFormat> format = formatOfContent(lines);
-  switch (format.value_or(byName.value_or(PaletteFormat::hex))) {
+  if (std::all_of(lines.begin(), lines.end(), [](auto l) { return trimmed(l).empty(); }))
+    return wholeFileFailure("not a palette file: it is empty");
+  const ContentFormat content = formatOfContent(lines);
+  switch (content.format.value_or(byName.value_or(PaletteFormat::hex))) {
     case PaletteFormat::gimp:
-      if (!format) return failure("the first line is not \"GIMP Palette\"", 0);
-      return readGimp(lines);
+      if (!content.format) return failure("the first line is not \"GIMP Palette\"", content.line);
+      return readGimp(lines, content.line);
     case PaletteFormat::jasc:
-      if (!format) return failure("the first line is not \"JASC-PAL\"", 0);
-      return readJasc(lines);
+      if (!content.format) return failure("the first line is not \"JASC-PAL\"", content.line);
+      return readJasc(lines, content.line);
     case PaletteFormat::paintNet:
       return readList(lines, paintNetColour, true);
     case PaletteFormat::hex:
-      if (!format && !byName) {
-        if (std::all_of(lines.begin(), lines.end(), [](auto l) { return trimmed(l).empty(); })) return withColours({});
-        return failure("this is not a palette file (GIMP, JASC-PAL, Paint.NET or hex)", 0);
-      }
+      if (!content.format && !byName)
+        return failure("this is not a palette file (GIMP, JASC-PAL, Paint.NET or hex)", content.line);
       return readList(lines, hexColour, false);
   }
   return withColours({});

@@ -24,15 +24,28 @@ std::string lowered(std::string s) {
   return s;
 }
 
+// A name that stays on its header line whatever the file was called.
+std::string oneLine(std::string_view name) {
+  std::string line;
+  for (char c : name) line += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+  return line;
+}
+
 }  // namespace
+
+std::string paletteNameOfPath(std::string_view path) {
+  std::string_view name = path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1);
+  if (const auto dot = name.rfind('.'); dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
+  return name.empty() ? "Dolvane" : std::string(name);
+}
 
 bool paletteFormatWritten(PaletteFormat format) { return format != PaletteFormat::paintNet; }
 
-std::string writePalette(PaletteFormat format, std::span<const Colour> colours) {
+std::string writePalette(PaletteFormat format, std::span<const Colour> colours, std::string_view name) {
   std::string text;
   switch (format) {
     case PaletteFormat::gimp:
-      text = "GIMP Palette\nName: Dolvane\nColumns: 8\n#\n";
+      text = "GIMP Palette\nName: " + oneLine(name) + "\nColumns: 8\n#\n";
       for (Colour c : colours) text += gimpLine(c);
       break;
     case PaletteFormat::jasc:

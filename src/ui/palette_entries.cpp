@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "ui/main_window.h"
+#include "ui/palette_window.h"
 
 namespace dolvane {
 
@@ -16,6 +17,7 @@ void addPaletteEntries(MainWindow& main, PaletteFiles& files) {
   if (!edit) return;
   main.addEntry(edit, QString::fromUtf8("&Load Palette\u2026"), [&files] { files.mnuLoadPalette_Click(); });
   main.addEntry(edit, QString::fromUtf8("Sa&ve Palette\u2026"), [&files] { files.mnuSavePalette_Click(); });
+  addPaletteWindowEntry(main, *edit, files.loaded);
 }
 
 }  // namespace dolvane

@@ -6,7 +6,8 @@ namespace dolvane {
 
 class MainWindow;
 
-// "Load Palette…" and "Save Palette…" at the end of the Edit menu, after "Undo Last".
+// "Load Palette…", "Save Palette…" and "Palette Window…" at the end of the Edit
+// menu, after "Undo Last".
 void addPaletteEntries(MainWindow& main, PaletteFiles& files);
 
 // The palette dialog's filters: every format read when opening, the three written when saving.

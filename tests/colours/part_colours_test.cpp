@@ -98,6 +98,21 @@ TEST(PartColours, NeitherTheTransparentColourNorBlackIsListedAndTheKeyStaysTrans
   EXPECT_EQ(r.build(), plain);
 }
 
+TEST(PartColours, AMappingOfBlackFromAFileShowsAsAnEntryAndCanBeTakenBack) {
+  Rig r;
+  r.f.colours.followChoices();
+  r.f.colours.mapping.set(PartCategory::head, kBlack, kBlue);  // as opening a character file does
+  r.f.colours.followChoices();
+  const auto& head = r.f.colours.rows()[indexOf(PartCategory::head)];
+  ASSERT_EQ(head.count, 3);
+  EXPECT_EQ(head.entries[2].own, kBlack);
+  EXPECT_EQ(head.entries[2].drawnBox.backColour(), kBlue);
+  // Right on "drawn in" draws it in itself again: the entry goes with the mapping.
+  r.f.colours.Drawn_MouseDown(indexOf(PartCategory::head), 2, 2, 0);
+  EXPECT_TRUE(r.f.colours.mapping.of(PartCategory::head).empty());
+  EXPECT_EQ(head.count, 2);
+}
+
 TEST(PartColours, AMappingToTheTransparentColourIsRefusedHoweverItIsChosen) {
   struct Case {
     const char* name;

@@ -106,6 +106,13 @@ std::string withValue(const std::string& pointer, const char* value) {
   return j.dump();
 }
 
+std::string withValues(std::initializer_list<std::pair<const char*, const char*>> values) {
+  auto j = nlohmann::ordered_json::parse(characterJson(sample()));
+  for (const auto& [pointer, value] : values)
+    j[nlohmann::ordered_json::json_pointer(pointer)] = nlohmann::ordered_json::parse(value);
+  return j.dump();
+}
+
 TEST(CharacterFile, BadFilesNameTheFirstProblem) {
   const struct {
     std::string text;
@@ -132,6 +139,11 @@ TEST(CharacterFile, BadFilesNameTheFirstProblem) {
       {withValue("/colours", R"({"torso": {"#C0C0C0": "#801020", "C0C0C0": "#801020"}})"),
        R"(colours: "torso": "C0C0C0": "#801020": "C0C0C0" is not a colour as #RRGGBB)"},
       {withValue("/colours", R"({"tail": {}})"), R"(colours: "tail" is not a part category)"},
+      // As the window refuses it: pixels drawn in the transparent colour would vanish.
+      {withValue("/colours", R"({"torso": {"#C0C0C0": "#12ABEF"}})"),
+       R"(colours: "torso": "#C0C0C0": "#12ABEF" is the transparent colour: its pixels would vanish)"},
+      {withValues({{"/transparent", R"("#FF00FF")"}, {"/colours", R"({"arms": {"#000000": "#FF00FF"}})"}}),
+       R"(colours: "arms": "#000000": "#FF00FF" is the transparent colour: its pixels would vanish)"},
       // Nesting that would overflow the stack when shown, and values too long for a message line.
       {R"({"format": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
        "not a character file: values are nested more than 64 levels deep"},

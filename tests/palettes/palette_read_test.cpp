@@ -83,6 +83,8 @@ TEST(PaletteRead, EveryFormatWithGoodAndBadFiles) {
     std::function<std::string(const Format&)> text;
     int colours;               // read into the boxes; -1: refused
     const char* message = "";  // part of the refusal
+    // For a format without a header, where the text is then empty.
+    const char* messageWithoutHeader = nullptr;
   };
   const Case cases[] = {
       {"three colours", [](const Format& f) { return fileOf(f, 3); }, 3},
@@ -99,7 +101,8 @@ TEST(PaletteRead, EveryFormatWithGoodAndBadFiles) {
        3},
       {"blank lines between colours",
        [](const Format& f) { return f.header(2, "\n") + f.line(nth(0)) + "\n\n  \n" + f.line(nth(1)) + "\n\n"; }, 2},
-      {"no colour", [](const Format& f) { return f.header(0, "\n"); }, -1, "has no colour"},
+      {"no colour", [](const Format& f) { return f.header(0, "\n"); }, -1, "has no colour",
+       "not a palette file: it is empty"},
       {"a line that is not a colour",
        [](const Format& f) {
          const std::string h = f.header(3, "\n");
@@ -133,7 +136,8 @@ TEST(PaletteRead, EveryFormatWithGoodAndBadFiles) {
       ASSERT_EQ(r.messages.notices.size(), 1u) << where;
       const std::string& prompt = r.messages.notices[0].prompt;
       EXPECT_NE(prompt.find(path), std::string::npos) << where << ": " << prompt;
-      EXPECT_NE(prompt.find(c.message), std::string::npos) << where << ": " << prompt;
+      const char* message = c.messageWithoutHeader && f.header(0, "\n").empty() ? c.messageWithoutHeader : c.message;
+      EXPECT_NE(prompt.find(message), std::string::npos) << where << ": " << prompt;
       EXPECT_EQ(r.messages.notices[0].title, "Dolvane");
     }
 }
@@ -152,8 +156,12 @@ TEST(PaletteRead, ABadLineIsNamedByItsNumber) {
        "line 5: \"4 5 6 red\" is not a colour"},
       {"JASC other version", "JASC-PAL\n0200\n1\n1 2 3\n", "line 2: the version is not 0100"},
       {"JASC count is no number", "JASC-PAL\n0100\nmany\n1 2 3\n", "line 3: \"many\" is not a number of colours"},
-      {"JASC count above what follows", "JASC-PAL\n0100\n3\n1 2 3\n4 5 6\n",
-       "line 3: the file says 3 colours but holds 2"},
+      {"JASC alpha that is no channel", "JASC-PAL\n0100\n1\n1 2 3 256\n", "line 4: \"1 2 3 256\" is not a colour"},
+      {"GIMP RGBA without the alpha", "GIMP Palette\nChannels: RGBA\n#\n1 2 3 255 a\n4 5 6 b\n",
+       "line 5: \"4 5 6 b\" is not a colour"},
+      // A blank line before the header: the line named is still the wrong one.
+      {"GIMP after a blank line", "\nGIMP Palette\n1 2 3\nblue\n", "line 4: \"blue\" is not a colour"},
+      {"JASC after a blank line", "\n\nJASC-PAL\n0200\n", "line 4: the version is not 0100"},
       {"Paint.NET six digits", "; paint.net\nFF102030\n102030\n", "line 3: \"102030\" is not a colour"},
       {"hex seven digits", "102030\n1020304\n", "line 2: \"1020304\" is not a colour"},
       {"hex not a digit", "102030\n10203g\n", "line 2: \"10203g\" is not a colour"},
@@ -193,6 +201,58 @@ TEST(PaletteRead, TheContentDecidesTheFormatWhateverTheName) {
   EXPECT_EQ(readPalette("red\n", PaletteFormat::hex).problem, "\"red\" is not a colour");
   EXPECT_EQ(readPalette("red\n", PaletteFormat::gimp).problem, "the first line is not \"GIMP Palette\"");
   EXPECT_EQ(readPalette("red\n").problem, "this is not a palette file (GIMP, JASC-PAL, Paint.NET or hex)");
+}
+
+TEST(PaletteRead, WhatOtherProgramsWriteIsRead) {
+  // Lines as pixel-art programs write them: alpha channels, their own header
+  // fields, a count that disagrees with the lines, a header after a blank line.
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<Colour> colours;
+  } cases[] = {
+      {"GIMP with RGBA channels",
+       "GIMP Palette\nChannels: RGBA\n#\n  0   0   0   0 Transparent\n254  91  89 255 Red\n247 165  71 255\tOrange\n",
+       {rgb(0, 0, 0), rgb(254, 91, 89), rgb(247, 165, 71)}},
+      {"GIMP with header fields of its own",
+       "GIMP Palette\nName: x\nColumns: 4\nAuthor: someone\n#\n1 2 3 Red: dark\n",
+       {rgb(1, 2, 3)}},
+      {"GIMP colour named by a number", "GIMP Palette\n1 2 3 4\n", {rgb(1, 2, 3)}},
+      {"JASC with alpha", "JASC-PAL\r\n0100\r\n2\r\n1 2 3 255\r\n4 5 6 0\r\n", {rgb(1, 2, 3), rgb(4, 5, 6)}},
+      {"JASC count above the lines", "JASC-PAL\n0100\n256\n1 2 3\n4 5 6\n", {rgb(1, 2, 3), rgb(4, 5, 6)}},
+      {"JASC count below the lines", "JASC-PAL\n0100\n1\n1 2 3\n4 5 6\n", {rgb(1, 2, 3), rgb(4, 5, 6)}},
+      {"GIMP after blank lines", "\n  \nGIMP Palette\n7 8 9\n", {rgb(7, 8, 9)}},
+  };
+  for (const auto& c : cases) {
+    const PaletteRead read = readPalette(c.text);
+    EXPECT_TRUE(read.ok()) << c.name << ": line " << read.line << ": " << read.problem;
+    EXPECT_EQ(read.colours, c.colours) << c.name;
+  }
+}
+
+TEST(PaletteRead, AnEmptyOrBinaryFileIsSaidToBeNoPalette) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* path;
+    const char* message;
+  } cases[] = {
+      {"empty", "", "/p/a.gpl", "not a palette file: it is empty"},
+      {"blank lines only", "\n \r\n\t\n", "/p/a.pal", "not a palette file: it is empty"},
+      {"a picture", std::string("BM\x36\0\0\0\0\0", 10) + "\x28", "/p/a.hex", "not a palette file: it is binary"},
+      {"NUL inside a GIMP file", std::string("GIMP Palette\n1 2 3\0\n", 21), "/p/a.gpl",
+       "not a palette file: it is binary"},
+  };
+  for (const auto& c : cases) {
+    Rig r;
+    r.files.files[c.path] = c.text;
+    EXPECT_FALSE(r.paletteFiles.loadPalette(c.path)) << c.name;
+    ASSERT_EQ(r.messages.notices.size(), 1u) << c.name;
+    EXPECT_EQ(r.messages.notices[0].prompt,
+              std::string("The palette ") + c.path + " could not be read: " + c.message + ".")
+        << c.name;
+    EXPECT_EQ(r.custom(), expectedAfter(0)) << c.name;
+  }
 }
 
 TEST(PaletteRead, AFileThatCannotBeReadSaysWhyAndTheDialogChoosesIt) {

@@ -51,6 +51,24 @@ TEST(PaletteWrite, SaveThenLoadGivesTheSameBoxesInEveryWrittenFormat) {
   }
 }
 
+TEST(PaletteWrite, AGimpPaletteIsNamedAfterItsFile) {
+  struct Case {
+    const char* path;
+    const char* nameLine;
+  } cases[] = {
+      {"/p/mine.gpl", "Name: mine\n"},
+      {"/p/forest tones.v2.gpl", "Name: forest tones.v2\n"},
+      {"/p/.gpl", "Name: .gpl\n"},
+      {"/p/two\nlines.gpl", "Name: two lines\n"},
+  };
+  for (const auto& c : cases) {
+    Rig r;
+    ASSERT_TRUE(r.paletteFiles.savePalette(c.path)) << c.path;
+    const std::string& text = r.files.files[c.path];
+    EXPECT_EQ(text.substr(0, text.find("Columns:")), std::string("GIMP Palette\n") + c.nameLine) << c.path;
+  }
+}
+
 TEST(PaletteWrite, AnotherExtensionOrAFailedWriteSaysSoAndLeavesNoFile) {
   Rig r;
   fillCustom(r.palette);

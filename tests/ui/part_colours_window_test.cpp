@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "support/features.h"
 #include "ui/main_window.h"
 #include "ui/palette_entries.h"
+#include "ui/palette_window.h"
 #include "ui/surface_view.h"
 #include "ui/window_lookup.h"
 
@@ -71,7 +73,7 @@ struct PartColoursWindowTest : testing::Test {
 TEST_F(PartColoursWindowTest, MenusKeepTheirEntriesAndGainTheNewOnesAtTheEnd) {
   EXPECT_EQ(entriesOf(window, QStringLiteral("&Edit")),
             (QStringList{"&Clear", "&Undo Last", QString::fromUtf8("&Load Palette\u2026"),
-                         QString::fromUtf8("Sa&ve Palette\u2026")}));
+                         QString::fromUtf8("Sa&ve Palette\u2026"), QString::fromUtf8("&Palette Window\u2026")}));
   EXPECT_EQ(entriesOf(window, QStringLiteral("Parts")),
             (QStringList{"Re-Load Default Set", "Load Custom Set", "Save Custom Set",
                          QString::fromUtf8("Part &Colours\u2026")}));
@@ -144,6 +146,36 @@ TEST_F(PartColoursWindowTest, LoadPaletteFillsTheCustomBoxesOnScreen) {
   f.paletteDialog.answers = {"/p/out.hex"};
   entry(window, QStringLiteral("&Edit"), QString::fromUtf8("Sa&ve Palette\u2026"))->trigger();
   EXPECT_EQ(f.dataFiles.files["/p/out.hex"].substr(0, 14), "ff0000\nff8000\n");
+}
+
+TEST_F(PartColoursWindowTest, ThePaletteWindowShowsTheFileAndAClickPicksAColour) {
+  QAction* open = entry(window, QStringLiteral("&Edit"), QString::fromUtf8("&Palette Window\u2026"));
+  ASSERT_NE(open, nullptr);
+  open->trigger();
+  auto* shown = window.findChild<PaletteWindow*>();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_FALSE(shown->isModal());
+  // Opened before any palette, it follows the next load.
+  f.dataFiles.files["/p/warm.gpl"] = "GIMP Palette\n255 0 0\tred\n255 128 0\torange\n";
+  f.paletteDialog.answers = {"/p/warm.gpl"};
+  entry(window, QStringLiteral("&Edit"), QString::fromUtf8("&Load Palette\u2026"))->trigger();
+  EXPECT_NE(shown->findChild<QLabel*>()->text().indexOf(QStringLiteral("2 colours from warm.gpl")), -1);
+  SurfaceView* swatches = test::viewOf(*shown, f.paletteFiles.loaded.swatches);
+  ASSERT_NE(swatches, nullptr);
+  const QPoint second(1 + PaletteSwatches::kCell + 5, 1 + 5);
+  const QRgb painted = swatches->grab().toImage().pixel(second);
+  EXPECT_EQ(rgb(qRed(painted), qGreen(painted), qBlue(painted)), rgb(255, 128, 0));
+  QTest::mouseClick(swatches, Qt::RightButton, {}, second);
+  EXPECT_EQ(m.palette.rightColor, rgb(255, 128, 0));
+  QTest::mouseClick(swatches, Qt::LeftButton, {}, QPoint(1 + 5, 1 + 5));
+  EXPECT_EQ(m.palette.leftColor, kRed);
+  EXPECT_EQ(shownColour(test::paintedOf(window, m.palette.chosenColourBoxes[0])), kRed);
+  // The entry shows the same window again, not a second one.
+  shown->hide();
+  open->trigger();
+  EXPECT_EQ(window.findChildren<PaletteWindow*>().size(), 1);
+  EXPECT_TRUE(shown->isVisible());
 }
 
 }  // namespace
