@@ -74,8 +74,9 @@ TEST_F(OutputClashTest, AnOutputOverAnInputOrAnotherOutputIsToldNamingBoth) {
   // Another name of the same file is the same file.
   data.sameAs["/c/link.png"] = "/c/hero.dolvane.json";
   render.output = "/c/link.png";
-  EXPECT_EQ(outputClash(renderInputs(render), renderOutputs(render), data),
-            R"(the picture "/c/link.png" would replace the character file "/c/hero.dolvane.json"; nothing was written.)");
+  EXPECT_EQ(
+      outputClash(renderInputs(render), renderOutputs(render), data),
+      R"(the picture "/c/link.png" would replace the character file "/c/hero.dolvane.json"; nothing was written.)");
 
   // random: the atlas of this picture is the first character's file.
   RandomJob random;

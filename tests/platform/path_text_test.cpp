@@ -36,14 +36,14 @@ TEST(PathText, OnlyWellFormedUtf8IsAName) {
     bool utf8;
   } cases[] = {
       {"cafe.png", true},
-      {"caf\xC3\xA9.png", true},       // é
-      {"\xF0\x9F\x99\x82", true},      // U+1F642
-      {"a\nb", true},                  // a control character is UTF-8 still
-      {"caf\xE9.png", false},          // Latin-1 é
-      {"\xC0\xAF", false},             // an overlong "/"
-      {"\xED\xA0\x80", false},         // a surrogate
-      {"\xF4\x90\x80\x80", false},     // past U+10FFFF
-      {"\xC3", false},                 // cut short
+      {"caf\xC3\xA9.png", true},    // é
+      {"\xF0\x9F\x99\x82", true},   // U+1F642
+      {"a\nb", true},               // a control character is UTF-8 still
+      {"caf\xE9.png", false},       // Latin-1 é
+      {"\xC0\xAF", false},          // an overlong "/"
+      {"\xED\xA0\x80", false},      // a surrogate
+      {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+      {"\xC3", false},              // cut short
       {"\xE2\x82", false},
       {"\x80", false},
   };

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -228,7 +227,8 @@ TEST_F(CommandLineTest, LimitsNamesAndInputsAreRefusedAtOnceOnOneLine) {
        "dolvane random: --count 100000 is too many at --columns 24 and --scale 1: from 87377 characters on, the "
        "picture is larger than the 268435456 pixels (1 GiB) one picture can have; --count can be 1 to 87376."},
       {"random --count 0 -o a.png --scale 2", 2, "dolvane random: --count '0' is not a number from 1 to 21840."},
-      {"random --count 5 --columns 4097 -o a.png", 2, "dolvane random: --columns '4097' is not a number from 1 to 4096."},
+      {"random --count 5 --columns 4097 -o a.png", 2,
+       "dolvane random: --columns '4097' is not a number from 1 to 4096."},
       // Names: what is not UTF-8 is refused by its bytes, control characters are escaped.
       {"random --count 1 -o $'caf\\xe9.png'", 2,
        R"(dolvane random: "caf\xE9.png": the name is not valid UTF-8, and only UTF-8 names can be read and written.)"},
@@ -268,7 +268,8 @@ TEST_F(CommandLineTest, OutputEndingsAreReadInAnyCase) {
   ASSERT_EQ(dolvane({"random", "--count", "2", "-o", "Crowd.Png"}, dir.path()).status, 0);
   QStringList written = files();
   written.sort();
-  EXPECT_EQ(written, (QStringList{"Crowd.Png", "Crowd.json", "Hero.BMP", "Hero.PNG", "Hero.json", "hero.dolvane.json"}));
+  EXPECT_EQ(written,
+            (QStringList{"Crowd.Png", "Crowd.json", "Hero.BMP", "Hero.PNG", "Hero.json", "hero.dolvane.json"}));
   EXPECT_EQ(QImageReader(at("Hero.PNG")).format(), "png");
   EXPECT_EQ(QImageReader(at("Hero.BMP")).format(), "bmp");
   EXPECT_TRUE(contentOf(at("Hero.json")).contains(R"("image": "Hero.PNG")")) << contentOf(at("Hero.json")).data();

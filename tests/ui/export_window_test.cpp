@@ -140,15 +140,18 @@ TEST_F(ExportWindowTest, ReplacingTheFilesReallyWrittenIsAskedFirst) {
        },
        "\"" + path("hero.dolvane.json") + "\" already exists. Replace it?",
        {"hero.dolvane.json"}},
-      {"Export as sheet", [&] { exportAs(path("sheet")); },
+      {"Export as sheet",
+       [&] { exportAs(path("sheet")); },
        "\"" + path("sheet.png") + "\" and \"" + path("sheet.json") + "\" already exist. Replace them?",
        {"sheet.png", "sheet.json"}},
       // The dialog asked about sheet.png itself; its atlas is asked about here.
-      {"Export as sheet.png", [&] { exportAs(path("sheet.png")); },
+      {"Export as sheet.png",
+       [&] { exportAs(path("sheet.png")); },
        "\"" + path("sheet.json") + "\" already exists. Replace it?",
        {"sheet.png", "sheet.json"}},
       // The atlas of hero.dolvane.png is the character file.
-      {"Export as hero.dolvane", [&] { exportAs(path("hero.dolvane")); },
+      {"Export as hero.dolvane",
+       [&] { exportAs(path("hero.dolvane")); },
        "\"" + path("hero.dolvane.json") + "\" already exists. Replace it?",
        {"hero.dolvane.json"}},
   };
