@@ -24,6 +24,7 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 constexpr int kMaxColumns = 4096;
+
 struct UsageError {
   QString text;
 };

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kBadArguments = 2;
+constexpr int kNoDisplay = 1;
 
 QString versionText() { return QString::fromLatin1(dolvane::kVersionText); }
 
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
   const bool opensCharacter = argc == 2 && dolvane::isCharacterFileArgument(argv[1]);
   if (argc > 1 && !opensCharacter) return answerArguments(argc, argv);
 
-  if (!dolvane::displayNamed()) return 1;
+  if (!dolvane::displayNamed()) return kNoDisplay;
   dolvane::EarlyStart early;
   std::optional<dolvane::DisplayStartGuard> starting(std::in_place);
   QApplication qt(argc, argv);
