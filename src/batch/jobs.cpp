@@ -4,9 +4,11 @@
 
 #include "batch/character_views.h"
 #include "batch/output_files.h"
+#include "batch/run_checks.h"
 #include "export/character_command.h"
 #include "export/export_output.h"
 #include "export/file_names.h"
+#include "platform/path_text.h"
 #include "platform/rnd.h"
 
 namespace dolvane {
@@ -15,7 +17,7 @@ namespace {
 
 JobResult failed(std::string error) { return {1, std::move(error)}; }
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string quoted(const std::string& s) { return quotedName(s); }
 
 std::optional<std::string> missingFolder(DataFiles& data, const char* option, const std::string& folder) {
   if (folder.empty() || data.isFolder(folder)) return std::nullopt;
@@ -56,6 +58,7 @@ std::string characterFileIn(const std::string& folder, int k) {
 
 JobResult runRender(const RenderJob& job, BatchServices s) {
   if (auto missing = missingFolder(s.data, "--parts", job.parts)) return failed(*missing);
+  if (auto clash = outputClash(renderInputs(job), renderOutputs(job), s.data)) return failed(*clash);
   const ReadResult file = s.data.read(job.character, kCharacterMaxBytes);
   if (!file.ok()) return failed(openFailedMessage(job.character, "the file cannot be read"));
   const CharacterRead read = parseCharacter(file.bytes);
@@ -80,6 +83,7 @@ JobResult runRender(const RenderJob& job, BatchServices s) {
 JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<void(int)>& progress) {
   if (auto missing = missingFolder(s.data, "--parts", job.parts)) return failed(*missing);
   if (auto missing = missingFolder(s.data, "--characters", job.characters)) return failed(*missing);
+  if (auto clash = outputClash(randomInputs(job), randomOutputs(job), s.data)) return failed(*clash);
 
   auto rnd = job.seed ? std::make_unique<Rnd>(*job.seed) : std::make_unique<Rnd>();
   HeadlessPainter painter(s.builtIn, s.pictures, *rnd);

@@ -3,12 +3,14 @@
 #include "app/image_files.h"
 #include "export/character_state.h"
 #include "export/file_names.h"
+#include "export/replace_question.h"
 #include "platform/app_title.h"
+#include "platform/path_text.h"
 
 namespace dolvane {
 
 std::string openFailedMessage(const std::string& path, const std::string& reason) {
-  return "Could not open \"" + path + "\": " + reason;
+  return "Could not open " + quotedName(path) + ": " + reason;
 }
 
 void CharacterCommand::mnuOpenCharacter_Click() {
@@ -18,6 +20,11 @@ void CharacterCommand::mnuOpenCharacter_Click() {
 }
 
 void CharacterCommand::openCharacter(const std::string& path) {
+  // Read as UTF-8, such a name would reach another file or none.
+  if (!isUtf8(path)) {
+    m_.services().messages.showOk(openFailedMessage(path, kNotUtf8Name), kAppTitle);
+    return;
+  }
   const ReadResult file = services_.dataFiles.read(path, kCharacterMaxBytes);
   if (!file.ok()) {
     m_.services().messages.showOk(openFailedMessage(path, "the file cannot be read"), kAppTitle);
@@ -35,6 +42,7 @@ void CharacterCommand::mnuSaveCharacter_Click() {
   const std::optional<std::string> chosen = services_.characterDialog.showSave();
   if (!chosen || chosen->empty()) return;
   const std::string path = withEnding(*chosen, kCharacterExtension);
+  if (!mayReplace({path}, *chosen, services_.dataFiles, m_.services().messages)) return;
   const SaveResult r = services_.dataFiles.write(path, characterJson(characterShown(m_, colours_)));
   if (!r.ok()) m_.services().messages.showOk(saveFailedMessage(path, r.error), kAppTitle);
 }

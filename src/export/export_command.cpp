@@ -3,6 +3,7 @@
 #include "app/image_files.h"
 #include "export/export_output.h"
 #include "export/file_names.h"
+#include "export/replace_question.h"
 #include "platform/app_title.h"
 
 namespace dolvane {
@@ -36,10 +37,11 @@ void ExportCommand::mnuFileExport_Click() {
   if (!chosen) return;
   const std::optional<std::string> name = services_.pictureDialog.showSave();
   if (!name || name->empty()) return;
-  writeExportChoices(s.settings, *chosen);
-
   const ExportOutput out = exportOutput(layoutOf(m_, *chosen), keyColour(chosen->key, m_.palette.rightColor),
                                         withPngExtension(*name), chosen->atlas);
+  if (!mayReplace({out.picturePath, out.atlasPath}, *name, services_.dataFiles, s.messages)) return;
+  writeExportChoices(s.settings, *chosen);
+
   const SaveResult picture = s.files.savePng(out.picture, out.picturePath);
   if (!picture.ok()) {
     s.messages.showOk(saveFailedMessage(out.picturePath, picture.error), kAppTitle);

@@ -16,7 +16,8 @@ class ExportCommand {
  public:
   ExportCommand(MainPainter& m, ExportServices services) : m_(m), services_(services) {}
 
-  // Cancel at either dialog changes nothing, the remembered choices included. A
+  // Cancel at either dialog changes nothing, the remembered choices included, and
+  // so does No when asked about replacing the picture or the atlas (mayReplace). A
   // picture that cannot be written is told as a failed Save is; an atlas that
   // cannot be written after its picture was is told with that said.
   void mnuFileExport_Click();

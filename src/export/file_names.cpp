@@ -1,33 +1,26 @@
 #include "export/file_names.h"
 
+#include "platform/path_text.h"
+
 namespace dolvane {
 
 namespace {
 constexpr const char* kPng = ".png";
 
-bool endsWith(const std::string& name, const std::string& ending) {
-  return name.size() >= ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
-}
-
-std::string withoutPng(const std::string& name) {
-  return endsWith(name, kPng) ? name.substr(0, name.size() - std::string(kPng).size()) : name;
-}
+std::string withoutPng(const std::string& name) { return withoutEnding(name, kPng); }
 }  // namespace
 
 std::string withEnding(const std::string& name, const std::string& ending) {
-  return endsWith(name, ending) ? name : name + ending;
+  const bool exact =
+      name.size() >= ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
+  return exact ? name : name + ending;
 }
 
 std::string withPngExtension(const std::string& name) { return withEnding(name, kPng); }
 
-bool hasPngEnding(const std::string& name) { return endsWith(name, kPng); }
+bool hasPngEnding(const std::string& name) { return hasEnding(name, kPng); }
 
-bool hasBmpEnding(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string ending = name.substr(name.size() - 4);
-  for (char& ch : ending) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-  return ending == ".bmp";
-}
+bool hasBmpEnding(const std::string& name) { return hasEnding(name, ".bmp"); }
 
 std::string atlasPathFor(const std::string& picturePath) { return withoutPng(picturePath) + ".json"; }
 

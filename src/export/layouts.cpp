@@ -62,12 +62,16 @@ ExportLayout sheetLayout(const Picture& sheet, int scale, int spacing, std::opti
   return layout;
 }
 
+FrameGrid charactersGrid(int frames, int columns, int scale, int spacing) {
+  return {frames, std::clamp(frames, 1, std::max(columns, 1)), scale, spacing};
+}
+
 ExportLayout charactersLayout(const std::vector<Picture>& views, int columns, int scale, int spacing) {
   std::vector<CellSource> cells;
   cells.reserve(views.size());
   for (const Picture& p : views) cells.push_back({&p});
   const int n = static_cast<int>(views.size());
-  ExportLayout layout = rowOf(std::move(cells), std::clamp(n, 1, std::max(columns, 1)), scale, spacing);
+  ExportLayout layout = rowOf(std::move(cells), charactersGrid(n, columns, scale, spacing).columns, scale, spacing);
   for (int k = 0; 3 * k + 2 < n; ++k) {
     const std::string name = "character" + std::to_string(k);
     layout.tags.push_back({name + "_front", 3 * k, 3 * k});

@@ -90,6 +90,11 @@ class DataFiles {
   // Removes a file this program wrote; false when it could not.
   virtual bool remove(const std::string& path) = 0;
   virtual bool isFolder(const std::string& path) = 0;
+  // Anything under the name: a file, a folder, a link, a pipe.
+  virtual bool exists(const std::string& path) = 0;
+  // Equal for two names of one file, through links and "..", and different for two
+  // files; a name with nothing under it is told by where it would be made.
+  virtual std::string identity(const std::string& path) = 0;
 };
 
 enum class Window { SpriteSheet, Help, About };

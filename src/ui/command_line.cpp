@@ -8,9 +8,11 @@
 #include <cstring>
 
 #include "batch/jobs.h"
+#include "batch/run_checks.h"
 #include "export/character_file.h"
 #include "export/export_picture.h"
 #include "export/file_names.h"
+#include "platform/path_text.h"
 #include "platform/qt/qt_data_files.h"
 #include "platform/qt/qt_picture_files.h"
 #include "ui/application.h"
@@ -21,13 +23,18 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
-constexpr int kMaxCount = 100000;
-// Beyond this many pixels the picture would not fit in memory as one image.
-constexpr long long kMaxPixels = 1LL << 28;
+constexpr int kMaxColumns = 4096;
 
 struct UsageError {
   QString text;
 };
+
+// A value as a message shows it: quoted, and on one line whatever it holds.
+QString shown(const QString& value) { return QString::fromStdString(quotedName(value.toStdString(), '\'')); }
+
+void printLine(const char* command, const std::string& text) {
+  std::fprintf(stderr, "dolvane %s: %s\n", command, oneLine(text).c_str());
+}
 
 // The parser of one subcommand, with the options both share.
 struct Parser {
@@ -62,8 +69,8 @@ struct Parser {
     bool ok = false;
     const int n = parser.value(option).toInt(&ok);
     if (!ok || n < lo || n > hi)
-      throw UsageError{QStringLiteral("--%1 '%2' is not a number from %3 to %4.")
-                           .arg(option.names().last(), parser.value(option))
+      throw UsageError{QStringLiteral("--%1 %2 is not a number from %3 to %4.")
+                           .arg(option.names().last(), shown(parser.value(option)))
                            .arg(lo)
                            .arg(hi)};
     return n;
@@ -78,7 +85,7 @@ struct Parser {
     if (v == "white") return KeyChoice::White;
     if (v == "key") return KeyChoice::RightColour;
     if (v == "none") return KeyChoice::None;
-    throw UsageError{QStringLiteral("--transparent '%1' is not white, key or none.").arg(v)};
+    throw UsageError{QStringLiteral("--transparent %1 is not white, key or none.").arg(shown(v))};
   }
 };
 
@@ -87,7 +94,7 @@ View viewValue(const QString& v) {
   if (v == "back") return View::Back;
   if (v == "side") return View::Side;
   if (v == "all") return View::All;
-  throw UsageError{QStringLiteral("--view '%1' is not front, back, side or all.").arg(v)};
+  throw UsageError{QStringLiteral("--view %1 is not front, back, side or all.").arg(shown(v))};
 }
 
 RenderJob parseRender(Parser& p, const QStringList& arguments) {
@@ -100,7 +107,7 @@ RenderJob parseRender(Parser& p, const QStringList& arguments) {
   if (p.parser.isSet(p.help)) return {};
   const QStringList positional = p.positional();
   if (positional.isEmpty()) throw UsageError{QStringLiteral("The character file is missing.")};
-  if (positional.size() > 1) throw UsageError{QStringLiteral("Unexpected argument '%1'.").arg(positional.at(1))};
+  if (positional.size() > 1) throw UsageError{QStringLiteral("Unexpected argument %1.").arg(shown(positional.at(1)))};
   RenderJob job;
   job.character = positional.first().toStdString();
   job.output = p.required(p.output).toStdString();
@@ -110,7 +117,7 @@ RenderJob parseRender(Parser& p, const QStringList& arguments) {
   job.parts = p.parser.value(p.parts).toStdString();
   job.atlas = p.parser.isSet(atlas);
   if (!hasPngEnding(job.output) && !hasBmpEnding(job.output))
-    throw UsageError{QStringLiteral("--output '%1' does not end in .png or .bmp.").arg(p.parser.value(p.output))};
+    throw UsageError{QStringLiteral("--output %1 does not end in .png or .bmp.").arg(shown(p.parser.value(p.output)))};
   if (hasBmpEnding(job.output))
     for (const auto* o : {&p.scale, &p.transparent, &atlas})
       if (p.parser.isSet(*o))
@@ -130,31 +137,33 @@ RandomJob parseRandom(Parser& p, const QStringList& arguments) {
   p.parse(arguments);
   if (p.parser.isSet(p.help)) return {};
   if (!p.positional().isEmpty())
-    throw UsageError{QStringLiteral("Unexpected argument '%1'.").arg(p.positional().first())};
+    throw UsageError{QStringLiteral("Unexpected argument %1.").arg(shown(p.positional().first()))};
   RandomJob job;
   p.required(count);
-  job.count = p.number(count, 1, kMaxCount);
   if (p.parser.isSet(seed)) {
     bool ok = false;
     const uint s = p.parser.value(seed).toUInt(&ok);
-    if (!ok) throw UsageError{QStringLiteral("--seed '%1' is not a whole number.").arg(p.parser.value(seed))};
+    if (!ok) throw UsageError{QStringLiteral("--seed %1 is not a whole number.").arg(shown(p.parser.value(seed)))};
     job.seed = s;
   }
   job.output = p.required(p.output).toStdString();
   // The picture is always a PNG, and its atlas is named after the ".png".
   if (!hasPngEnding(job.output))
-    throw UsageError{QStringLiteral("--output '%1' does not end in .png.").arg(p.parser.value(p.output))};
-  job.columns = p.number(columns, 1, 4096);
+    throw UsageError{QStringLiteral("--output %1 does not end in .png.").arg(shown(p.parser.value(p.output)))};
+  job.columns = p.number(columns, 1, kMaxColumns);
   job.scale = p.scaleValue();
+  // How many characters fit depends on the columns and the scale, so the count is
+  // read after them and against the range they allow.
+  const int most = randomCountRange(job.columns, job.scale).most;
+  bool ok = false;
+  const int asked = p.parser.value(count).toInt(&ok);
+  if (const auto tooMany = ok ? randomCountProblem(asked, job.columns, job.scale) : std::nullopt)
+    throw UsageError{QString::fromStdString(*tooMany)};
+  job.count = p.number(count, 1, most);
   job.key = p.keyValue();
   job.parts = p.parser.value(p.parts).toStdString();
   job.characters = p.parser.value(characters).toStdString();
   job.randomColours = p.parser.isSet(randomColours);
-  const int frames = 3 * job.count;
-  const FrameGrid grid{frames, std::min(frames, job.columns), job.scale, 0};
-  if (static_cast<long long>(grid.width()) * grid.height() > kMaxPixels)
-    throw UsageError{
-        QStringLiteral("--count %1 at --scale %2 makes a picture too large.").arg(job.count).arg(job.scale)};
   return job;
 }
 
@@ -175,8 +184,18 @@ bool isSubcommand(const char* argument) {
 }
 
 bool isCharacterFileArgument(const char* argument) {
-  const QString a = QString::fromLocal8Bit(argument);
-  return !a.startsWith('-') && a.endsWith(QString::fromLatin1(kCharacterExtension));
+  return argument[0] != '-' && hasEnding(argument, kCharacterExtension);
+}
+
+std::optional<std::string> notUtf8Argument(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (!isUtf8(argv[i])) return quotedName(argv[i]) + ": " + kNotUtf8Name + ".";
+  return std::nullopt;
+}
+
+void printUsageError(const char* command, const std::string& text) {
+  const std::string who = command ? std::string("dolvane ") + command : std::string("dolvane");
+  std::fprintf(stderr, "%s: %s\nTry '%s --help' for the usage.\n", who.c_str(), oneLine(text).c_str(), who.c_str());
 }
 
 int runSubcommand(int argc, char** argv) {
@@ -191,13 +210,14 @@ int runSubcommand(int argc, char** argv) {
   RenderJob renderJob;
   RandomJob randomJob;
   try {
+    // Qt reads the arguments as UTF-8: any other name would be taken for another.
+    if (const auto bad = notUtf8Argument(argc, argv)) throw UsageError{QString::fromStdString(*bad)};
     if (render)
       renderJob = parseRender(p, arguments);
     else
       randomJob = parseRandom(p, arguments);
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "dolvane %s: %s\nTry 'dolvane %s --help' for the usage.\n", qPrintable(command),
-                 qPrintable(e.text), qPrintable(command));
+    printUsageError(argv[1], e.text.toStdString());
     return kBadUsage;
   }
   if (p.parser.isSet(p.help)) {
@@ -211,7 +231,7 @@ int runSubcommand(int argc, char** argv) {
   const JobResult result =
       render ? runRender(renderJob, services) : runRandom(randomJob, services, progressFor(randomJob.count));
   if (result.status != 0) {
-    std::fprintf(stderr, "dolvane %s: %s\n", qPrintable(command), result.error.c_str());
+    printLine(argv[1], result.error);
     return kFailed;
   }
   return 0;

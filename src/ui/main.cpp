@@ -2,11 +2,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
+#include <optional>
 
 #include "app/version.h"
+#include "platform/path_text.h"
 #include "platform/qt/checked_write.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
+#include "ui/display_check.h"
 #include "ui/early_start.h"
 #include "ui/main_window.h"
 #include "ui/plugin_folders.h"
@@ -14,8 +17,13 @@
 namespace {
 
 constexpr int kBadArguments = 2;
+constexpr int kNoDisplay = 1;
 
 QString versionText() { return QString::fromLatin1(dolvane::kVersionText); }
+
+QString shown(const QString& argument) {
+  return QString::fromStdString(dolvane::quotedName(argument.toStdString(), '\''));
+}
 
 void setNames() {
   QCoreApplication::setOrganizationName(QStringLiteral("Dolvane"));
@@ -48,17 +56,19 @@ int answerArguments(int argc, char** argv) {
   parser.addOption(version);
 
   QString error;
-  if (!parser.parse(QCoreApplication::arguments()))
+  if (const auto bad = dolvane::notUtf8Argument(argc, argv))
+    error = QString::fromStdString(*bad);
+  else if (!parser.parse(QCoreApplication::arguments()))
     error = parser.errorText();
   else if (!parser.positionalArguments().isEmpty())
-    error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    error = QStringLiteral("Unexpected argument %1.").arg(shown(parser.positionalArguments().first()));
   else if (!parser.isSet(help) && !parser.isSet(version))
-    error = QStringLiteral("Unexpected argument '%1'.").arg(QCoreApplication::arguments().at(1));
+    error = QStringLiteral("Unexpected argument %1.").arg(shown(QCoreApplication::arguments().at(1)));
   else if (parser.optionNames().size() > 1)
     error = QStringLiteral("Give either --help or --version, once.");
 
   if (!error.isEmpty()) {
-    std::fprintf(stderr, "dolvane: %s\nTry 'dolvane --help' for the usage.\n", qPrintable(error));
+    dolvane::printUsageError(nullptr, error.toStdString());
     return kBadArguments;
   }
   if (parser.isSet(help))
@@ -79,14 +89,18 @@ int main(int argc, char** argv) {
   const bool opensCharacter = argc == 2 && dolvane::isCharacterFileArgument(argv[1]);
   if (argc > 1 && !opensCharacter) return answerArguments(argc, argv);
 
+  if (!dolvane::displayNamed()) return kNoDisplay;
   dolvane::EarlyStart early;
+  std::optional<dolvane::DisplayStartGuard> starting(std::in_place);
   QApplication qt(argc, argv);
+  starting.reset();
   dolvane::PluginFoldersAfterStart plugins;
   setNames();
   QGuiApplication::setDesktopFileName(QStringLiteral("dolvane"));
   dolvane::Application app(QCoreApplication::applicationDirPath().toStdString(), early.takeParts());
   app.start();
   plugins.giveBackAfterPaint(&app.window());
-  if (opensCharacter) app.openCharacter(QCoreApplication::arguments().at(1).toStdString());
+  // The name's own bytes: one that is not UTF-8 is refused by name, not read as another.
+  if (opensCharacter) app.openCharacter(argv[1]);
   return QApplication::exec();
 }

@@ -286,5 +286,22 @@ TEST_F(CharacterWindow, FailedSaveIsToldAsASaveAndRecordsTheCustomSet) {
   EXPECT_EQ(characterShown(m).set, "built-in");
 }
 
+// The window is given a name's bytes as the system has them; read as UTF-8, one in
+// another encoding would name another file, so it is refused by its own bytes.
+TEST_F(CharacterWindow, ANameThatIsNotUtf8IsRefusedAndNamesAreShownOnOneLine) {
+  const Character before = characterShown(m);
+  x.data.files["/tmp/caf\xE9.dolvane.json"] = characterJson(sample());
+  x.menu.characters.openCharacter("/tmp/caf\xE9.dolvane.json");
+  EXPECT_TRUE(x.data.askedFor.empty());
+  EXPECT_EQ(characterShown(m), before);
+  x.menu.characters.openCharacter("/tmp/two\nlines.dolvane.json");
+  ASSERT_EQ(h.messages.notices.size(), 2u);
+  EXPECT_EQ(h.messages.notices[0].prompt,
+            R"(Could not open "/tmp/caf\xE9.dolvane.json": the name is not valid UTF-8, and only UTF-8 names can be )"
+            "read and written");
+  EXPECT_EQ(h.messages.notices[1].prompt.rfind(R"(Could not open "/tmp/two\nlines.dolvane.json": )", 0), 0u)
+      << h.messages.notices[1].prompt;
+}
+
 }  // namespace
 }  // namespace dolvane

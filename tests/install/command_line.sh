@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program's arguments: --version and --help answer on a terminal without any
-# display; anything else is refused with a message and exit code 2.
+# display; anything else is refused with a message and exit code 2. The window
+# without a display says so in one line, with how to run on a virtual one, and exit 1.
 set -uo pipefail
 program=$1 version=$2
 fail=0
@@ -18,6 +19,8 @@ cases=(
   "--|2|'--'"
   "--help-all|2|'help-all'"
   "-platform offscreen|2|'platform'"
+  "|1|^dolvane: no display was found: .*; to run the window on a virtual display: xvfb-run -s \"-screen 0 1280x900x24\" dolvane\$"
+  "hero.dolvane.json|1|^dolvane: no display was found"
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r args want pattern <<<"$c"
@@ -26,6 +29,17 @@ for c in "${cases[@]}"; do
   got=$?
   if [ "$got" != "$want" ] || ! grep -Eq -- "$pattern" <<<"$out"; then
     echo "dolvane $args: exit $got (want $want), output:"; echo "$out" | sed 's/^/  /'
+    fail=1
+  fi
+done
+# A display named but not there, and a platform that cannot start: the same one line.
+n=900
+while [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+for env in "DISPLAY=:$n" "QT_QPA_PLATFORM=no-such-platform"; do
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$env" timeout 10 "$program" 2>&1)
+  got=$?
+  if [ "$got" != 1 ] || [ "$(wc -l <<<"$out")" != 1 ] || ! grep -q -- "xvfb-run" <<<"$out"; then
+    echo "$env dolvane: exit $got (want 1 and one line), output:"; echo "$out" | sed 's/^/  /'
     fail=1
   fi
 done

@@ -147,6 +147,13 @@ class MemoryDataFiles : public DataFiles {
     return files.erase(path) > 0;
   }
   bool isFolder(const std::string& path) override { return folders.count(path) > 0; }
+  bool exists(const std::string& path) override { return files.count(path) > 0 || folders.count(path) > 0; }
+  // Names listed in `sameAs` are links to the name they map to.
+  std::map<std::string, std::string> sameAs;
+  std::string identity(const std::string& path) override {
+    auto it = sameAs.find(path);
+    return it == sameAs.end() ? path : it->second;
+  }
 };
 
 class RecordingWindows : public WindowHost {

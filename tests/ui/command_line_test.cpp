@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -20,16 +24,25 @@ struct Outcome {
   QString err;
 };
 
-// The real program with no display of any kind.
-Outcome dolvane(const QStringList& arguments, const QString& folder) {
+Outcome finished(const QString& program, const QStringList& arguments, const QString& folder) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
   p.setProcessEnvironment(env);
   p.setWorkingDirectory(folder);
-  p.start(QStringLiteral(DOLVANE_PROGRAM), arguments);
+  p.start(program, arguments);
   p.waitForFinished(60000);
   return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+// The real program with no display of any kind.
+Outcome dolvane(const QStringList& arguments, const QString& folder) {
+  return finished(QStringLiteral(DOLVANE_PROGRAM), arguments, folder);
+}
+
+// The same, its arguments written as bash words, so that they can hold any bytes: $'caf\xe9.png'.
+Outcome dolvaneInBash(const QString& words, const QString& folder) {
+  return finished(QStringLiteral("bash"), {"-c", "exec \"$0\" " + words, QStringLiteral(DOLVANE_PROGRAM)}, folder);
 }
 
 QByteArray contentOf(const QString& path) {
@@ -186,6 +199,80 @@ TEST_F(CommandLineTest, FailuresSayWhyWithTheirStatusAndLeaveNothing) {
     EXPECT_EQ(r.err.count('\n'), c.status == 1 ? 1 : 2) << r.err.toStdString();
   }
   EXPECT_EQ(files(), QStringList{"bad.dolvane.json"});
+}
+
+// Every limit is checked before anything is built, and every name is shown as it is,
+// on the one line of the message.
+TEST_F(CommandLineTest, LimitsNamesAndInputsAreRefusedAtOnceOnOneLine) {
+  write("hero.dolvane.json", characterJson(knight()));
+  ASSERT_TRUE(QFile::link("hero.dolvane.json", at("link.png")));
+  // A character file under a Latin-1 name, which no UTF-8 reading of it reaches.
+  const QByteArray latin1 = QFile::encodeName(dir.path()) + "/caf\xE9.dolvane.json";
+  const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  const QStringList before = files();
+  const struct {
+    const char* words;
+    int status;
+    QString message;
+  } cases[] = {
+      {"random --count 10417 --columns 1 -o a.png", 2,
+       "dolvane random: --count 10417 is too many at --columns 1 and --scale 1: from 10417 characters on, the "
+       "picture is taller than the 1000000 pixels a PNG can have; --count can be 1 to 10416."},
+      {"random --count 1365 --columns 4096 --scale 8 -o a.png", 2,
+       "dolvane random: --count 1365 is too many at --columns 4096 and --scale 8: from 1303 characters on, the "
+       "picture is wider than the 1000000 pixels a PNG can have; --count can be 1 to 1302."},
+      {"random --count 100000 -o a.png", 2,
+       "dolvane random: --count 100000 is too many at --columns 24 and --scale 1: from 87377 characters on, the "
+       "picture is larger than the 268435456 pixels (1 GiB) one picture can have; --count can be 1 to 87376."},
+      {"random --count 0 -o a.png --scale 2", 2, "dolvane random: --count '0' is not a number from 1 to 21840."},
+      {"random --count 5 --columns 4097 -o a.png", 2,
+       "dolvane random: --columns '4097' is not a number from 1 to 4096."},
+      // Names: what is not UTF-8 is refused by its bytes, control characters are escaped.
+      {"random --count 1 -o $'caf\\xe9.png'", 2,
+       R"(dolvane random: "caf\xE9.png": the name is not valid UTF-8, and only UTF-8 names can be read and written.)"},
+      {"render $'caf\\xe9.dolvane.json' -o a.png", 2,
+       R"(dolvane render: "caf\xE9.dolvane.json": the name is not valid UTF-8, and only UTF-8 names can be read and )"
+       "written."},
+      {"random --count 1 -o $'a\\nb.jpg'", 2, R"(dolvane random: --output 'a\nb.jpg' does not end in .png.)"},
+      {"render $'no\\nne.dolvane.json' -o a.png", 1, R"(dolvane render: Could not open "no\nne.dolvane.json": )"},
+      {"random --bo$'\\n'gus", 2, R"(dolvane random: Unknown option 'bo\ngus'.)"},
+      {"$'x\\ty'", 2, R"(dolvane: Unexpected argument 'x\ty'.)"},
+      // No output may replace an input, under its own name or another.
+      {"render hero.dolvane.json -o hero.dolvane.png --atlas", 1,
+       R"(dolvane render: the atlas "hero.dolvane.json" would replace the character file "hero.dolvane.json"; )"
+       "nothing was written."},
+      {"render hero.dolvane.json -o link.png", 1,
+       R"(dolvane render: the picture "link.png" would replace the character file "hero.dolvane.json"; )"
+       "nothing was written."},
+  };
+  for (const auto& c : cases) {
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome r = dolvaneInBash(QString::fromLatin1(c.words), dir.path());
+    EXPECT_LT(clock.elapsed(), 3000) << c.words;
+    EXPECT_EQ(r.status, c.status) << c.words << "\n" << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith(c.message)) << c.words << "\n" << r.err.toStdString();
+    EXPECT_EQ(r.err.count('\n'), c.status == 1 ? 1 : 2) << r.err.toStdString();
+  }
+  EXPECT_EQ(files(), before);
+  EXPECT_EQ(contentOf(at("hero.dolvane.json")), QByteArray::fromStdString(characterJson(knight())));
+}
+
+// An output's kind is read from its ending in any case, and its atlas named after it.
+TEST_F(CommandLineTest, OutputEndingsAreReadInAnyCase) {
+  write("hero.dolvane.json", characterJson(knight()));
+  ASSERT_EQ(dolvane({"render", "hero.dolvane.json", "-o", "Hero.PNG", "--atlas"}, dir.path()).status, 0);
+  ASSERT_EQ(dolvane({"render", "hero.dolvane.json", "-o", "Hero.BMP"}, dir.path()).status, 0);
+  ASSERT_EQ(dolvane({"random", "--count", "2", "-o", "Crowd.Png"}, dir.path()).status, 0);
+  QStringList written = files();
+  written.sort();
+  EXPECT_EQ(written,
+            (QStringList{"Crowd.Png", "Crowd.json", "Hero.BMP", "Hero.PNG", "Hero.json", "hero.dolvane.json"}));
+  EXPECT_EQ(QImageReader(at("Hero.PNG")).format(), "png");
+  EXPECT_EQ(QImageReader(at("Hero.BMP")).format(), "bmp");
+  EXPECT_TRUE(contentOf(at("Hero.json")).contains(R"("image": "Hero.PNG")")) << contentOf(at("Hero.json")).data();
 }
 
 TEST_F(CommandLineTest, EachCommandHasItsHelp) {

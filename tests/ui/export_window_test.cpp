@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
 #include "export/character_state.h"
 #include "platform/qt/qt_data_files.h"
@@ -112,6 +113,69 @@ TEST_F(ExportWindowTest, CharacterSavedChangedReopenedAndRebuilt) {
   // The controls follow: the face's variant 5 is on, the head's front order box reads 8.
   EXPECT_TRUE(window.findChild<QAbstractButton*>("Option2_5")->isChecked());
   EXPECT_EQ(window.findChild<QComboBox*>("Combo1_0")->currentText(), QStringLiteral("8"));
+}
+
+// The save dialog asks only about the name typed; the files really written, with
+// their endings added and the atlas beside them, are asked about before any is.
+TEST_F(ExportWindowTest, ReplacingTheFilesReallyWrittenIsAskedFirst) {
+  const QByteArray old("old");
+  write("hero.dolvane.json", old);
+  write("sheet.png", old);
+  write("sheet.json", old);
+  const auto exportAs = [&](const std::string& typed) {
+    QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept(); });
+    pictureDialog.answers = {typed};
+    entry(QStringLiteral("&Export…"))->trigger();
+  };
+  const struct {
+    const char* what;
+    std::function<void()> save;
+    std::string question;
+    std::vector<const char*> kept;
+  } cases[] = {
+      {"Save Character as hero",
+       [&] {
+         characterDialog.answers = {path("hero")};
+         entry(QStringLiteral("Sa&ve Character…"))->trigger();
+       },
+       "\"" + path("hero.dolvane.json") + "\" already exists. Replace it?",
+       {"hero.dolvane.json"}},
+      {"Export as sheet",
+       [&] { exportAs(path("sheet")); },
+       "\"" + path("sheet.png") + "\" and \"" + path("sheet.json") + "\" already exist. Replace them?",
+       {"sheet.png", "sheet.json"}},
+      // The dialog asked about sheet.png itself; its atlas is asked about here.
+      {"Export as sheet.png",
+       [&] { exportAs(path("sheet.png")); },
+       "\"" + path("sheet.json") + "\" already exists. Replace it?",
+       {"sheet.png", "sheet.json"}},
+      // The atlas of hero.dolvane.png is the character file.
+      {"Export as hero.dolvane",
+       [&] { exportAs(path("hero.dolvane")); },
+       "\"" + path("hero.dolvane.json") + "\" already exists. Replace it?",
+       {"hero.dolvane.json"}},
+  };
+  for (const auto& c : cases) {
+    h.messages.questions.clear();
+    h.messages.answers = {false};
+    c.save();
+    ASSERT_EQ(h.messages.questions.size(), 1u) << c.what;
+    EXPECT_EQ(h.messages.questions[0].prompt, c.question) << c.what;
+    for (const char* name : c.kept) EXPECT_EQ(read(path(name)), old) << c.what << ": " << name;
+  }
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path("hero.dolvane.png"))));
+  EXPECT_EQ(readExportChoices(h.settings), ExportChoices{});
+  EXPECT_TRUE(h.messages.notices.empty());
+
+  // Yes writes them all; a name with nothing under it is not asked about.
+  h.messages.answers = {true};
+  exportAs(path("sheet"));
+  EXPECT_NE(read(path("sheet.png")), old);
+  EXPECT_NE(read(path("sheet.json")), old);
+  h.messages.questions.clear();
+  exportAs(path("fresh"));
+  EXPECT_TRUE(h.messages.questions.empty());
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(path("fresh.json"))));
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
 
 #include "platform/qt/checked_write.h"
+#include "platform/qt/qt_data_files.h"
 #include "platform/qt/qt_picture_files.h"
 #include "platform/qt/qt_services.h"
 #include "real_files_rig.h"
@@ -53,6 +55,32 @@ TEST_F(SpecialFilesTest, ALinkToAPlainFileIsFollowed) {
   ASSERT_TRUE(files.save(Picture(32, 32, kBlue), path("link.bmp")).ok());
   EXPECT_EQ(typeOf("link.bmp"), static_cast<mode_t>(S_IFLNK));
   EXPECT_EQ(files.load(path("real.bmp")), Picture(32, 32, kBlue));
+}
+
+// What tells a run that an output would replace one of its inputs: names of one
+// file are one, whether through a link, a hard link or "..", and so are names of a
+// file not made yet that lead to the same place.
+TEST_F(SpecialFilesTest, NamesOfOneFileHaveOneIdentity) {
+  QtDataFiles data;
+  write("hero.dolvane.json", "{}");
+  ASSERT_TRUE(QDir(dir.path()).mkpath("sub"));
+  ASSERT_TRUE(QFile::link(at("hero.dolvane.json"), at("link.png")));
+  ASSERT_EQ(
+      ::link(QFile::encodeName(at("hero.dolvane.json")).constData(), QFile::encodeName(at("hard.png")).constData()), 0);
+  ASSERT_TRUE(QFile::link(at("sub"), at("to-sub")));
+  const std::string hero = data.identity(path("hero.dolvane.json"));
+  for (const char* same : {"link.png", "hard.png", "sub/../hero.dolvane.json"})
+    EXPECT_EQ(data.identity(path(same)), hero) << same;
+  EXPECT_EQ(data.identity(path("to-sub/new.png")), data.identity(path("sub/new.png")));
+  EXPECT_EQ(data.identity(path("sub/./new.png")), data.identity(path("sub/new.png")));
+  for (const char* other : {"hero.dolvane.png", "sub/hero.dolvane.json", "sub"})
+    EXPECT_NE(data.identity(path(other)), hero) << other;
+  EXPECT_TRUE(data.exists(path("link.png")));
+  EXPECT_TRUE(data.exists(path("sub")));
+  EXPECT_FALSE(data.exists(path("sub/new.png")));
+  // A link to nothing is something under the name all the same.
+  ASSERT_TRUE(QFile::link(at("nowhere"), at("dangling.png")));
+  EXPECT_TRUE(data.exists(path("dangling.png")));
 }
 
 TEST_F(SpecialFilesTest, AReplacedFileKeepsItsOwnerAndMode) {

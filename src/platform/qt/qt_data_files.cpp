@@ -1,5 +1,8 @@
 #include "platform/qt/qt_data_files.h"
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -27,5 +30,22 @@ SaveResult QtDataFiles::write(const std::string& path, const std::string& bytes)
 bool QtDataFiles::remove(const std::string& path) { return QFile::remove(QString::fromStdString(path)); }
 
 bool QtDataFiles::isFolder(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); }
+
+bool QtDataFiles::exists(const std::string& path) {
+  const QFileInfo info(QString::fromStdString(path));
+  return info.exists() || info.isSymLink();
+}
+
+std::string QtDataFiles::identity(const std::string& path) {
+  const QString name = QString::fromStdString(path);
+  // A link is followed, as a write through it would be.
+  struct stat s {};
+  if (::stat(QFile::encodeName(name).constData(), &s) == 0)
+    return "file " + std::to_string(s.st_dev) + ":" + std::to_string(s.st_ino);
+  const QFileInfo info(name);
+  const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+  const QString where = folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : folder + '/' + info.fileName();
+  return "name " + where.toStdString();
+}
 
 }  // namespace dolvane

@@ -11,6 +11,8 @@ class QtDataFiles : public DataFiles {
   SaveResult write(const std::string& path, const std::string& bytes) override;
   bool remove(const std::string& path) override;
   bool isFolder(const std::string& path) override;
+  bool exists(const std::string& path) override;
+  std::string identity(const std::string& path) override;
 };
 
 }  // namespace dolvane

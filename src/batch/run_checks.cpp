@@ -1,0 +1,95 @@
+#include "batch/run_checks.h"
+
+#include <map>
+
+#include "export/character_file.h"
+#include "export/file_names.h"
+#include "export/layouts.h"
+#include "export/picture_limits.h"
+#include "parts/custom_sets.h"
+#include "platform/path_text.h"
+
+namespace dolvane {
+
+namespace {
+
+constexpr int kViewsPerCharacter = 3;
+
+FrameGrid randomGrid(int count, int columns, int scale) {
+  return charactersGrid(kViewsPerCharacter * count, columns, scale, 0);
+}
+
+void addPartFiles(std::vector<RunFile>& files, const std::string& folder) {
+  if (folder.empty()) return;
+  const std::string dir = folder.back() == '/' ? folder : folder + "/";
+  for (int s = PartSlots::kResults; s < PartSlots::kSlots; ++s)
+    files.push_back({"the part file", dir + CustomSets::fileName(s)});
+}
+
+std::vector<RunFile> pictureAndAtlas(const std::string& picture, bool atlas) {
+  std::vector<RunFile> files{{"the picture", picture}};
+  if (atlas) files.push_back({"the atlas", atlasPathFor(picture)});
+  return files;
+}
+
+std::string told(const RunFile& f) { return f.what + " " + quotedName(f.path); }
+
+}  // namespace
+
+CountRange randomCountRange(int columns, int scale) {
+  // Every frame is at least side x side pixels, so this many characters never fit.
+  const long long side = static_cast<long long>(kExportCell) * scale;
+  int lo = 1;
+  int hi = static_cast<int>(kMaxPicturePixels / (kViewsPerCharacter * side * side)) + 1;
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    (limitPassed(randomGrid(mid, columns, scale)) ? hi : lo) = mid;
+  }
+  return {lo, limitPassed(randomGrid(hi, columns, scale)).value_or("")};
+}
+
+std::optional<std::string> randomCountProblem(int count, int columns, int scale) {
+  const CountRange range = randomCountRange(columns, scale);
+  if (count <= range.most) return std::nullopt;
+  return "--count " + std::to_string(count) + " is too many at --columns " + std::to_string(columns) + " and --scale " +
+         std::to_string(scale) + ": from " + std::to_string(range.most + 1) + " characters on, the picture is " +
+         range.limit + "; --count can be 1 to " + std::to_string(range.most) + ".";
+}
+
+std::vector<RunFile> renderInputs(const RenderJob& job) {
+  std::vector<RunFile> files{{"the character file", job.character}};
+  addPartFiles(files, job.parts);
+  return files;
+}
+
+std::vector<RunFile> renderOutputs(const RenderJob& job) {
+  return pictureAndAtlas(job.output, job.atlas && !hasBmpEnding(job.output));
+}
+
+std::vector<RunFile> randomInputs(const RandomJob& job) {
+  std::vector<RunFile> files;
+  addPartFiles(files, job.parts);
+  return files;
+}
+
+std::vector<RunFile> randomOutputs(const RandomJob& job) {
+  std::vector<RunFile> files = pictureAndAtlas(job.output, true);
+  if (!job.characters.empty())
+    for (int k = 0; k < job.count; ++k) files.push_back({"the character file", characterFileIn(job.characters, k)});
+  return files;
+}
+
+std::optional<std::string> outputClash(const std::vector<RunFile>& inputs, const std::vector<RunFile>& outputs,
+                                       DataFiles& files) {
+  std::map<std::string, const RunFile*> seen;
+  // Only what is there can be replaced: a missing part file is no input of the run.
+  for (const RunFile& f : inputs)
+    if (files.exists(f.path)) seen.emplace(files.identity(f.path), &f);
+  for (const RunFile& f : outputs) {
+    const auto [at, isNew] = seen.emplace(files.identity(f.path), &f);
+    if (!isNew) return told(f) + " would replace " + told(*at->second) + "; nothing was written.";
+  }
+  return std::nullopt;
+}
+
+}  // namespace dolvane
