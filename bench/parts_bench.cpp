@@ -1,5 +1,5 @@
-// The character builder: one build, one random build, the thirty overlays of a
-// build on their own, and a whole custom set written and read back through the
+// The character builder: one build, one random build, the three views from the
+// composer alone, the thirty overlays of a build on their own, and a whole custom set written and read back through the
 // Qt picture files (in a tmpfs folder and in an ordinary disk folder).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -41,6 +41,28 @@ void BM_RandomBuild(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RandomBuild)->Unit(benchmark::kMicrosecond);
+
+// The three views of the start-up character from the composer alone: what a batch
+// needs per character, without the editor view and grid that the window's build redraws.
+void BM_ComposeThreeViews(benchmark::State& state) {
+  test::Harness h;
+  const Catalogue& catalogue = h.model.catalogue;
+  ViewParts front{{}, kWhite, nullptr}, side{{}, kWhite, nullptr};
+  std::array<int, kCategories> frontOrders{}, backOrders{};
+  for (const CategoryRow& row : kCatalogue) {
+    const auto i = static_cast<std::size_t>(indexOf(row.category));
+    front.pictures[i] = &h.model.parts.slot(catalogue.frontSlot[i]).image();
+    side.pictures[i] = &h.model.parts.slot(catalogue.sideSlot[i]).image();
+    frontOrders[i] = catalogue.frontOrder(row.category);
+    backOrders[i] = catalogue.backOrder(row.category);
+  }
+  for (auto _ : state) {
+    const Picture views[] = {composeView(layOrderOf(frontOrders), front), composeView(layOrderOf(backOrders), front),
+                             composeView(sideLayOrder(), side)};
+    benchmark::DoNotOptimize(views[2].buffer());
+  }
+}
+BENCHMARK(BM_ComposeThreeViews)->Unit(benchmark::kMicrosecond);
 
 void BM_ThirtyOverlays(benchmark::State& state) {
   test::Harness h;

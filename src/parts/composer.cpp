@@ -1,0 +1,77 @@
+#include "parts/composer.h"
+
+#include <algorithm>
+
+namespace dolvane {
+
+namespace {
+
+using Pixels = std::array<Colour, kPartPixels>;
+
+// Both pixels are read every time and the rows do not overlap, so the select
+// needs no branch and the compiler vectorises it.
+void selectOver(Colour* __restrict under, const Colour* __restrict over, Colour key) {
+  for (std::size_t i = 0; i < kPartPixels; ++i) {
+    const Colour o = over[i];
+    const Colour u = under[i];
+    under[i] = o != key ? o : u;
+  }
+}
+
+}  // namespace
+
+std::span<const Colour, kPartPixels> partPixelsOf(const Picture& p, std::array<Colour, kPartPixels>& scratch,
+                                                  Colour outside) {
+  if (p.width() == kSpriteSide && p.height() == kSpriteSide) {
+    if (p.buffer()) return std::span<const Colour, kPartPixels>(p.buffer(), kPartPixels);
+    for (int y = 0; y < kSpriteSide; ++y) p.readRow(0, y, kSpriteSide, scratch.data() + y * kSpriteSide);
+    return scratch;
+  }
+  for (int y = 0; y < kSpriteSide; ++y)
+    for (int x = 0; x < kSpriteSide; ++x) {
+      const Colour c = p.pixel(x, y);
+      scratch[static_cast<std::size_t>(y * kSpriteSide + x)] = c == kNoColour ? outside : c;
+    }
+  return scratch;
+}
+
+void overlayPixels(std::span<Colour, kPartPixels> below, std::span<const Colour, kPartPixels> part, Colour key) {
+  // A part laid on itself changes nothing; otherwise the two never overlap.
+  if (below.data() != part.data()) selectOver(below.data(), part.data(), key);
+}
+
+LayOrder layOrderOf(const std::array<int, kCategories>& orders) {
+  std::array<int, kOrderValues> laid;
+  laid.fill(-1);
+  for (int k = 0; k < kCategories; ++k) {
+    const int v = orders[static_cast<std::size_t>(indexOf(categoryOfBox(k)))];
+    if (v >= 0 && v < kOrderValues) laid[static_cast<std::size_t>(v)] = k;
+  }
+  LayOrder order;
+  for (int k : laid)
+    if (k >= 0) order.categories[static_cast<std::size_t>(order.count++)] = categoryOfBox(k);
+  return order;
+}
+
+LayOrder sideLayOrder() { return {kSideSequence, kCategories}; }
+
+Picture composeView(const LayOrder& order, const ViewParts& parts) {
+  Pixels below;
+  below.fill(kWhite);
+  Pixels scratch, recoloured;
+  for (int i = 0; i < order.count; ++i) {
+    const PartCategory c = order.categories[static_cast<std::size_t>(i)];
+    const Picture* picture = parts.pictures[static_cast<std::size_t>(indexOf(c))];
+    if (!picture) continue;
+    const auto part = partPixelsOf(*picture, scratch, parts.key);
+    if (parts.recolour && parts.recolour->recolour(c, part, recoloured, parts.key))
+      overlayPixels(below, recoloured, parts.key);
+    else
+      overlayPixels(below, part, parts.key);
+  }
+  Picture view(kSpriteSide, kSpriteSide);
+  std::copy(below.begin(), below.end(), view.row(0));
+  return view;
+}
+
+}  // namespace dolvane
