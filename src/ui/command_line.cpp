@@ -40,13 +40,15 @@ struct Parser {
                                  "transparent colour) or none.",
                                  "white|key|none", "white"};
   QCommandLineOption parts{"parts", "Build from the custom part set in this folder.", "folder"};
+  QCommandLineOption spacing{"spacing", "Transparent pixels between and around the frames: 0 to 8 (default 0).", "N",
+                             "0"};
 
   Parser(const QString& command, const QString& description) {
     parser.setApplicationDescription(description);
     // The command is the first positional argument, so the usage line names it.
     parser.addPositionalArgument(command, QStringLiteral("The command."), command);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({help, output, scale, transparent, parts});
+    parser.addOptions({help, output, scale, transparent, parts, spacing});
   }
 
   void parse(const QStringList& arguments) {
@@ -106,13 +108,14 @@ RenderJob parseRender(Parser& p, const QStringList& arguments) {
   job.output = p.required(p.output).toStdString();
   job.view = viewValue(p.parser.value(view));
   job.scale = p.scaleValue();
+  job.spacing = p.number(p.spacing, 0, kMaxSpacing);
   job.key = p.keyValue();
   job.parts = p.parser.value(p.parts).toStdString();
   job.atlas = p.parser.isSet(atlas);
   if (!hasPngEnding(job.output) && !hasBmpEnding(job.output))
     throw UsageError{QStringLiteral("--output '%1' does not end in .png or .bmp.").arg(p.parser.value(p.output))};
   if (hasBmpEnding(job.output))
-    for (const auto* o : {&p.scale, &p.transparent, &atlas})
+    for (const auto* o : {&p.scale, &p.transparent, &atlas, &p.spacing})
       if (p.parser.isSet(*o))
         throw UsageError{QStringLiteral("--%1 applies to PNG output only; a BMP is written as the window builds it.")
                              .arg(o->names().last())};
@@ -146,12 +149,13 @@ RandomJob parseRandom(Parser& p, const QStringList& arguments) {
     throw UsageError{QStringLiteral("--output '%1' does not end in .png.").arg(p.parser.value(p.output))};
   job.columns = p.number(columns, 1, 4096);
   job.scale = p.scaleValue();
+  job.spacing = p.number(p.spacing, 0, kMaxSpacing);
   job.key = p.keyValue();
   job.parts = p.parser.value(p.parts).toStdString();
   job.characters = p.parser.value(characters).toStdString();
   job.randomColours = p.parser.isSet(randomColours);
   const int frames = 3 * job.count;
-  const FrameGrid grid{frames, std::min(frames, job.columns), job.scale, 0};
+  const FrameGrid grid{frames, std::min(frames, job.columns), job.scale, job.spacing};
   if (static_cast<long long>(grid.width()) * grid.height() > kMaxPixels)
     throw UsageError{
         QStringLiteral("--count %1 at --scale %2 makes a picture too large.").arg(job.count).arg(job.scale)};
