@@ -13,7 +13,8 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const [program, uiTests, install, readmePath, python] = process.argv.slice(2).map((a) => resolve(a));
+const [program, uiTests, install, readmePath] = process.argv.slice(2, 6).map((a) => resolve(a));
+const python = process.argv[6];
 const here = dirname(fileURLToPath(import.meta.url));
 const work = mkdtempSync(join(tmpdir(), 'dolvane-engines-'));
 const problems = [];
@@ -44,7 +45,11 @@ const outputs = [
     columns: 16,
     scale: 2,
     spacing: 3,
-    tags: { 'sheet_strip 0': [0, 1, 2, 3, 4, 5], 'sheet_strip 1': [8, 9, 10], 'sheet_strip 2': [16, 17, 18, 19, 20, 21] },
+    tags: {
+      'sheet_strip 0': [0, 1, 2, 3, 4, 5],
+      'sheet_strip 1': [8, 9, 10],
+      'sheet_strip 2': [16, 17, 18, 19, 20, 21],
+    },
   },
 ];
 
@@ -73,6 +78,9 @@ function expectedCells(o) {
   const cells = [...new Set(Object.values(o.tags).flat())];
   const args = [join(here, 'cells.py'), join(work, `${o.key}.png`), o.columns, o.scale, o.spacing, ...cells];
   const decoded = JSON.parse(run([python, ...args.map(String)]));
+  // As wide as the cells asked for with the spacing asked for.
+  const width = o.spacing + o.columns * (32 * o.scale + o.spacing);
+  if (decoded.size[0] !== width) problems.push(`${o.key}.png is ${decoded.size[0]} wide, not ${width}`);
   for (const [cell, pixels] of Object.entries(decoded.cells)) {
     const bytes = Buffer.from(pixels, 'base64');
     let opaque = false;
