@@ -73,8 +73,10 @@ JobResult runRender(const RenderJob& job, BatchServices s) {
   if (hasBmpEnding(job.output)) {
     files.push_back({job.output, sideBySide(views)});
   } else {
-    ExportLayout layout = job.view == View::All ? resultsLayout({&views[0], &views[1], &views[2]}, job.scale, 0)
-                                                : workingImageLayout(views[0], job.scale);
+    const ExportLayout layout =
+        job.view == View::All
+            ? resultsLayout({&views[0], &views[1], &views[2]}, job.scale, job.spacing)
+            : viewLayout(views[0], kViewTags[static_cast<std::size_t>(job.view)], job.scale, job.spacing);
     addExport(files, exportOutput(layout, keyColour(job.key, read.character->transparent), job.output, job.atlas));
   }
   return written(files, s);
@@ -96,7 +98,7 @@ JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<v
   for (const RandomCharacter& c : characters) views.insert(views.end(), c.views.begin(), c.views.end());
   const Colour right = painter.model().palette.rightColor;
   std::vector<OutputFile> files;
-  addExport(files, exportOutput(charactersLayout(views, job.columns, job.scale, 0), keyColour(job.key, right),
+  addExport(files, exportOutput(charactersLayout(views, job.columns, job.scale, job.spacing), keyColour(job.key, right),
                                 job.output, true));
   if (!job.characters.empty())
     for (std::size_t k = 0; k < characters.size(); ++k)

@@ -27,12 +27,14 @@ struct JobResult {
 };
 
 // render: one character's build, in its part colours, to a PNG (with its atlas when asked) or, for a name
-// ending in ".bmp", the 24-bit BMP of the views exactly as the window builds them.
+// ending in ".bmp", the 24-bit BMP of the views exactly as the window builds them. Each view is tagged
+// with its name ("front", "back", "side"), a single view too.
 struct RenderJob {
   std::string character;
   std::string output;
   View view = View::All;
   int scale = 1;
+  int spacing = 0;                   // transparent pixels between and around the frames of a PNG
   KeyChoice key = KeyChoice::White;  // the right colour is the character's transparent colour
   std::string parts;                 // a custom set's folder, or empty
   bool atlas = false;
@@ -40,13 +42,14 @@ struct RenderJob {
 JobResult runRender(const RenderJob& job, BatchServices services);
 
 // random: `count` random characters, front, back and side each, to one PNG with its
-// atlas, and optionally each character's file into a folder.
+// atlas (tagged as charactersLayout does), and optionally each character's file into a folder.
 struct RandomJob {
   int count = 1;
   std::optional<std::uint32_t> seed;
   std::string output;
   int columns = 24;
   int scale = 1;
+  int spacing = 0;
   KeyChoice key = KeyChoice::White;
   std::string parts;
   std::string characters;      // a folder for the character files, or empty

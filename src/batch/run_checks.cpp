@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kViewsPerCharacter = 3;
 
-FrameGrid randomGrid(int count, int columns, int scale) {
-  return charactersGrid(kViewsPerCharacter * count, columns, scale, 0);
+FrameGrid randomGrid(int count, int columns, int scale, int spacing) {
+  return charactersGrid(kViewsPerCharacter * count, columns, scale, spacing);
 }
 
 void addPartFiles(std::vector<RunFile>& files, const std::string& folder) {
@@ -36,24 +36,27 @@ std::string told(const RunFile& f) { return f.what + " " + quotedName(f.path); }
 
 }  // namespace
 
-CountRange randomCountRange(int columns, int scale) {
+CountRange randomCountRange(int columns, int scale, int spacing) {
   // Every frame is at least side x side pixels, so this many characters never fit.
   const long long side = static_cast<long long>(kExportCell) * scale;
   int lo = 1;
   int hi = static_cast<int>(kMaxPicturePixels / (kViewsPerCharacter * side * side)) + 1;
   while (hi - lo > 1) {
     const int mid = lo + (hi - lo) / 2;
-    (limitPassed(randomGrid(mid, columns, scale)) ? hi : lo) = mid;
+    (limitPassed(randomGrid(mid, columns, scale, spacing)) ? hi : lo) = mid;
   }
-  return {lo, limitPassed(randomGrid(hi, columns, scale)).value_or("")};
+  return {lo, limitPassed(randomGrid(hi, columns, scale, spacing)).value_or("")};
 }
 
-std::optional<std::string> randomCountProblem(int count, int columns, int scale) {
-  const CountRange range = randomCountRange(columns, scale);
+std::optional<std::string> randomCountProblem(int count, int columns, int scale, int spacing) {
+  const CountRange range = randomCountRange(columns, scale, spacing);
   if (count <= range.most) return std::nullopt;
-  return "--count " + std::to_string(count) + " is too many at --columns " + std::to_string(columns) + " and --scale " +
-         std::to_string(scale) + ": from " + std::to_string(range.most + 1) + " characters on, the picture is " +
-         range.limit + "; --count can be 1 to " + std::to_string(range.most) + ".";
+  const std::string at = spacing > 0
+                             ? ", --scale " + std::to_string(scale) + " and --spacing " + std::to_string(spacing)
+                             : " and --scale " + std::to_string(scale);
+  return "--count " + std::to_string(count) + " is too many at --columns " + std::to_string(columns) + at + ": from " +
+         std::to_string(range.most + 1) + " characters on, the picture is " + range.limit + "; --count can be 1 to " +
+         std::to_string(range.most) + ".";
 }
 
 std::vector<RunFile> renderInputs(const RenderJob& job) {

@@ -17,9 +17,9 @@ struct CountRange {
   int most = 1;
   std::string limit;
 };
-CountRange randomCountRange(int columns, int scale);
+CountRange randomCountRange(int columns, int scale, int spacing = 0);
 // The line that refuses a count above that range, naming the limit and the range.
-std::optional<std::string> randomCountProblem(int count, int columns, int scale);
+std::optional<std::string> randomCountProblem(int count, int columns, int scale, int spacing = 0);
 
 // A file a run reads or writes, with what it is to the user ("the atlas").
 struct RunFile {

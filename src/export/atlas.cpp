@@ -23,25 +23,39 @@ Json frameOf(const Rect& r) {
   return f;
 }
 
+std::string frameName(int n) { return std::to_string(n); }
+
+Json animationOf(const AtlasTag& t) {
+  Json names = Json::array();
+  for (int n = t.from; n <= t.to; ++n) names.push_back(frameName(n));
+  return names;
+}
+
 }  // namespace
 
 std::string atlasJson(const ExportLayout& layout, const std::string& base, const std::string& image) {
   Json frames = Json::object();
   for (std::size_t n = 0; n < layout.frameCells.size(); ++n)
-    frames[base + "_" + std::to_string(n)] = frameOf(layout.grid.cell(layout.frameCells[n]));
+    frames[frameName(static_cast<int>(n))] = frameOf(layout.grid.cell(layout.frameCells[n]));
   Json tags = Json::array();
-  for (const AtlasTag& t : layout.tags)
-    tags.push_back({{"name", t.name}, {"from", t.from}, {"to", t.to}, {"direction", "forward"}});
+  Json animations = Json::object();
+  for (const AtlasTag& t : layout.tags) {
+    const std::string name = base + "_" + t.name;
+    tags.push_back({{"name", name}, {"from", t.from}, {"to", t.to}, {"direction", "forward"}});
+    animations[name] = animationOf(t);
+  }
   Json meta;
   meta["app"] = kAppTitle;
   meta["version"] = kVersionText;
   meta["image"] = image;
   meta["format"] = "RGBA8888";
   meta["size"] = {{"w", layout.grid.width()}, {"h", layout.grid.height()}};
-  meta["scale"] = std::to_string(layout.grid.scale);
+  meta["scale"] = "1";
   meta["frameTags"] = std::move(tags);
+  meta["dolvane"] = {{"version", kVersionText}, {"source", layout.source}, {"exportScale", layout.grid.scale}};
   Json atlas;
   atlas["frames"] = std::move(frames);
+  atlas["animations"] = std::move(animations);
   atlas["meta"] = std::move(meta);
   return atlas.dump(2) + "\n";
 }

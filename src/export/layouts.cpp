@@ -12,8 +12,9 @@ constexpr int kPlaceCells = 8;
 constexpr int kPlaces = kSheetCells * kSheetCells / kPlaceCells;
 
 // Every cell is a frame, in order.
-ExportLayout rowOf(std::vector<CellSource> cells, int columns, int scale, int spacing) {
+ExportLayout rowOf(std::vector<CellSource> cells, int columns, int scale, int spacing, const char* source) {
   ExportLayout layout;
+  layout.source = source;
   layout.grid = {static_cast<int>(cells.size()), columns, scale, spacing};
   layout.cells = std::move(cells);
   layout.frameCells.resize(layout.cells.size());
@@ -23,18 +24,26 @@ ExportLayout rowOf(std::vector<CellSource> cells, int columns, int scale, int sp
 
 }  // namespace
 
-ExportLayout workingImageLayout(const Picture& image, int scale) { return rowOf({{&image}}, 1, scale, 0); }
+ExportLayout workingImageLayout(const Picture& image, int scale) {
+  return rowOf({{&image}}, 1, scale, 0, "working image");
+}
+
+ExportLayout viewLayout(const Picture& view, const std::string& tag, int scale, int spacing) {
+  ExportLayout layout = rowOf({{&view}}, 1, scale, spacing, "view");
+  layout.tags = {{tag, 0, 0}};
+  return layout;
+}
 
 ExportLayout resultsLayout(const std::array<const Picture*, 3>& views, int scale, int spacing) {
-  ExportLayout layout = rowOf({{views[0]}, {views[1]}, {views[2]}}, 3, scale, spacing);
-  layout.tags = {{"front", 0, 0}, {"back", 1, 1}, {"side", 2, 2}};
+  ExportLayout layout = rowOf({{views[0]}, {views[1]}, {views[2]}}, 3, scale, spacing, "results");
+  for (int i = 0; i < 3; ++i) layout.tags.push_back({kViewTags[static_cast<std::size_t>(i)], i, i});
   return layout;
 }
 
 ExportLayout stripLayout(const std::array<const Picture*, 8>& slots, int scale, int spacing) {
   std::vector<CellSource> cells;
   for (const Picture* p : slots) cells.push_back({p});
-  ExportLayout layout = rowOf(std::move(cells), 8, scale, spacing);
+  ExportLayout layout = rowOf(std::move(cells), 8, scale, spacing, "strip");
   for (int i = 7; i >= 0; --i)
     if (slots[static_cast<std::size_t>(i)]) {
       layout.tags.push_back({"strip", 0, i});
@@ -45,6 +54,7 @@ ExportLayout stripLayout(const std::array<const Picture*, 8>& slots, int scale, 
 
 ExportLayout sheetLayout(const Picture& sheet, int scale, int spacing, std::optional<Colour> key) {
   ExportLayout layout;
+  layout.source = "sheet";
   layout.grid = {kSheetCells * kSheetCells, kSheetCells, scale, spacing};
   for (int i = 0; i < layout.grid.count; ++i)
     layout.cells.push_back({&sheet, (i % kSheetCells) * kExportCell, (i / kSheetCells) * kExportCell});
@@ -71,12 +81,12 @@ ExportLayout charactersLayout(const std::vector<Picture>& views, int columns, in
   cells.reserve(views.size());
   for (const Picture& p : views) cells.push_back({&p});
   const int n = static_cast<int>(views.size());
-  ExportLayout layout = rowOf(std::move(cells), charactersGrid(n, columns, scale, spacing).columns, scale, spacing);
+  ExportLayout layout =
+      rowOf(std::move(cells), charactersGrid(n, columns, scale, spacing).columns, scale, spacing, "characters");
   for (int k = 0; 3 * k + 2 < n; ++k) {
     const std::string name = "character" + std::to_string(k);
-    layout.tags.push_back({name + "_front", 3 * k, 3 * k});
-    layout.tags.push_back({name + "_back", 3 * k + 1, 3 * k + 1});
-    layout.tags.push_back({name + "_side", 3 * k + 2, 3 * k + 2});
+    for (int v = 0; v < 3; ++v)
+      layout.tags.push_back({name + "_" + kViewTags[static_cast<std::size_t>(v)], 3 * k + v, 3 * k + v});
     layout.tags.push_back({name, 3 * k, 3 * k + 2});
   }
   return layout;

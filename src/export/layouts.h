@@ -10,6 +10,7 @@
 namespace dolvane {
 
 // A frame tag of an atlas: frames from ... to, both included, numbered from 0.
+// The atlas writes the name after the file's base name and an underscore.
 struct AtlasTag {
   std::string name;
   int from = 0;
@@ -24,10 +25,17 @@ struct ExportLayout {
   std::vector<CellSource> cells;
   std::vector<int> frameCells;
   std::vector<AtlasTag> tags;
+  // What kind of picture this is, as the atlas records it.
+  std::string source;
 };
 
 // The working image alone, with no spacing.
 ExportLayout workingImageLayout(const Picture& image, int scale);
+// The tags of front, back and side, in that order.
+inline constexpr std::array<const char*, 3> kViewTags{"front", "back", "side"};
+
+// One view of a character alone, with one tag over it.
+ExportLayout viewLayout(const Picture& view, const std::string& tag, int scale, int spacing);
 // Front, back and side in a row, one tag for each.
 ExportLayout resultsLayout(const std::array<const Picture*, 3>& views, int scale, int spacing);
 // The eight slots left to right, empty ones (null) transparent; one tag "strip"

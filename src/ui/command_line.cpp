@@ -47,13 +47,15 @@ struct Parser {
                                  "transparent colour) or none.",
                                  "white|key|none", "white"};
   QCommandLineOption parts{"parts", "Build from the custom part set in this folder.", "folder"};
+  QCommandLineOption spacing{"spacing", "Transparent pixels between and around the frames: 0 to 8 (default 0).", "N",
+                             "0"};
 
   Parser(const QString& command, const QString& description) {
     parser.setApplicationDescription(description);
     // The command is the first positional argument, so the usage line names it.
     parser.addPositionalArgument(command, QStringLiteral("The command."), command);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({help, output, scale, transparent, parts});
+    parser.addOptions({help, output, scale, transparent, parts, spacing});
   }
 
   void parse(const QStringList& arguments) {
@@ -113,13 +115,14 @@ RenderJob parseRender(Parser& p, const QStringList& arguments) {
   job.output = p.required(p.output).toStdString();
   job.view = viewValue(p.parser.value(view));
   job.scale = p.scaleValue();
+  job.spacing = p.number(p.spacing, 0, kMaxSpacing);
   job.key = p.keyValue();
   job.parts = p.parser.value(p.parts).toStdString();
   job.atlas = p.parser.isSet(atlas);
   if (!hasPngEnding(job.output) && !hasBmpEnding(job.output))
     throw UsageError{QStringLiteral("--output %1 does not end in .png or .bmp.").arg(shown(p.parser.value(p.output)))};
   if (hasBmpEnding(job.output))
-    for (const auto* o : {&p.scale, &p.transparent, &atlas})
+    for (const auto* o : {&p.scale, &p.transparent, &atlas, &p.spacing})
       if (p.parser.isSet(*o))
         throw UsageError{QStringLiteral("--%1 applies to PNG output only; a BMP is written as the window builds it.")
                              .arg(o->names().last())};
@@ -152,12 +155,13 @@ RandomJob parseRandom(Parser& p, const QStringList& arguments) {
     throw UsageError{QStringLiteral("--output %1 does not end in .png.").arg(shown(p.parser.value(p.output)))};
   job.columns = p.number(columns, 1, kMaxColumns);
   job.scale = p.scaleValue();
-  // How many characters fit depends on the columns and the scale, so the count is
+  job.spacing = p.number(p.spacing, 0, kMaxSpacing);
+  // How many characters fit depends on the columns, the scale and the spacing, so the count is
   // read after them and against the range they allow.
-  const int most = randomCountRange(job.columns, job.scale).most;
+  const int most = randomCountRange(job.columns, job.scale, job.spacing).most;
   bool ok = false;
   const int asked = p.parser.value(count).toInt(&ok);
-  if (const auto tooMany = ok ? randomCountProblem(asked, job.columns, job.scale) : std::nullopt)
+  if (const auto tooMany = ok ? randomCountProblem(asked, job.columns, job.scale, job.spacing) : std::nullopt)
     throw UsageError{QString::fromStdString(*tooMany)};
   job.count = p.number(count, 1, most);
   job.key = p.keyValue();

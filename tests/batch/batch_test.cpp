@@ -95,7 +95,20 @@ TEST_F(BatchTest, RenderToBmpIsTheWindowsBuildOfTheCharacter) {
   EXPECT_EQ(png.width(), 64);
   const Colour corner = h.model.parts.slot(2).image().uncheckedPixel(0, 0);
   EXPECT_EQ(png.pixel(1, 1), corner == kRed ? RgbaPicture::kTransparent : RgbaPicture::opaque(corner));
-  EXPECT_EQ(nlohmann::json::parse(data.files.at("/out/side.json"))["frames"].size(), 1u);
+  // The single view is tagged too, after the file.
+  const auto side = nlohmann::json::parse(data.files.at("/out/side.json"));
+  EXPECT_EQ(side["frames"].size(), 1u);
+  EXPECT_EQ(side["animations"], nlohmann::json::parse(R"({"side_side": ["0"]})"));
+
+  // Spacing goes around and between the frames, as the export dialog's does.
+  job = renderJob("/c/knight.dolvane.json", "/out/spaced.png");
+  job.spacing = 5;
+  job.atlas = true;
+  ASSERT_EQ(runRender(job, services).status, 0);
+  EXPECT_EQ(pictures.pngs.at("/out/spaced.png").width(), 5 + 3 * (32 + 5));
+  const auto spaced = nlohmann::json::parse(data.files.at("/out/spaced.json"));
+  EXPECT_EQ(spaced["frames"]["2"]["frame"]["x"], 5 + 2 * (32 + 5));
+  EXPECT_EQ(spaced["meta"]["frameTags"][2]["name"], "spaced_side");
 }
 
 // A character whose torso draws its first colour in red, and the same without.
@@ -206,13 +219,19 @@ TEST_F(BatchTest, RandomWritesSheetAtlasAndCharacterFilesTheSameEveryRun) {
   EXPECT_EQ(first.height(), 3 * 32);
   const auto tags = nlohmann::json::parse(atlas)["meta"]["frameTags"];
   ASSERT_EQ(tags.size(), 16u);
-  EXPECT_EQ(tags[15]["name"], "character3");
+  EXPECT_EQ(tags[15]["name"], "crowd_character3");
   EXPECT_EQ(tags[15]["from"], 9);
+  EXPECT_EQ(tags[14]["name"], "crowd_character3_side");
   for (int k = 0; k < 4; ++k) EXPECT_TRUE(parseCharacter(data.files.at(characterFileIn("/chars", k))).character);
 
   ASSERT_EQ(runRandom(job, services).status, 0);
   EXPECT_EQ(pictures.pngs.at("/out/crowd.png"), first);
   EXPECT_EQ(data.files.at("/out/crowd.json"), atlas);
+
+  job.spacing = 2;
+  ASSERT_EQ(runRandom(job, services).status, 0);
+  EXPECT_EQ(pictures.pngs.at("/out/crowd.png").width(), 2 + 5 * (32 + 2));
+  EXPECT_EQ(nlohmann::json::parse(data.files.at("/out/crowd.json"))["frames"]["6"]["frame"]["y"], 2 + 32 + 2);
 }
 
 TEST_F(BatchTest, FailuresNameTheFileOrOptionAndLeaveNothing) {

@@ -10,11 +10,11 @@
 namespace dolvane {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 Json atlasOf(const ExportLayout& layout) { return Json::parse(atlasJson(layout, "hero", "hero.png")); }
 
-Json rectOf(const Json& atlas, int n) { return atlas["frames"]["hero_" + std::to_string(n)]["frame"]; }
+Json rectOf(const Json& atlas, int n) { return atlas["frames"][std::to_string(n)]["frame"]; }
 
 Json rect(int x, int y, int w, int h) { return {{"x", x}, {"y", y}, {"w", w}, {"h", h}}; }
 
@@ -40,6 +40,8 @@ TEST(Atlas, FrameRectanglesAndSizeForEachKindScaleAndSpacing) {
   Case cases[] = {
       {"working", 1, 0, workingImageLayout(v.a, 1), 1, 0, rect(0, 0, 32, 32), 32, 32},
       {"working", 2, 3, workingImageLayout(v.a, 2), 1, 0, rect(0, 0, 64, 64), 64, 64},  // no spacing
+      {"view", 1, 0, viewLayout(v.a, "side", 1, 0), 1, 0, rect(0, 0, 32, 32), 32, 32},
+      {"view", 4, 2, viewLayout(v.a, "side", 4, 2), 1, 0, rect(2, 2, 128, 128), 132, 132},
       {"results", 1, 0, resultsLayout({&v.a, &v.b, &v.c}, 1, 0), 3, 2, rect(64, 0, 32, 32), 96, 32},
       {"results", 1, 3, resultsLayout({&v.a, &v.b, &v.c}, 1, 3), 3, 2, rect(73, 3, 32, 32), 108, 38},
       {"results", 2, 0, resultsLayout({&v.a, &v.b, &v.c}, 2, 0), 3, 2, rect(128, 0, 64, 64), 192, 64},
@@ -59,8 +61,10 @@ TEST(Atlas, FrameRectanglesAndSizeForEachKindScaleAndSpacing) {
     EXPECT_EQ(atlas["frames"].size(), static_cast<std::size_t>(c.frames));
     EXPECT_EQ(rectOf(atlas, c.lastFrame), c.lastRect);
     EXPECT_EQ(atlas["meta"]["size"], (Json{{"w", c.w}, {"h", c.h}}));
-    EXPECT_EQ(atlas["meta"]["scale"], std::to_string(c.scale));
-    const Json& frame = atlas["frames"]["hero_0"];
+    // Engines take meta.scale as the picture's resolution: the frames are the size the file says.
+    EXPECT_EQ(atlas["meta"]["scale"], "1");
+    EXPECT_EQ(atlas["meta"]["dolvane"]["exportScale"], c.scale);
+    const Json& frame = atlas["frames"]["0"];
     const int side = 32 * c.scale;
     EXPECT_EQ(frame["sourceSize"], (Json{{"w", side}, {"h", side}}));
     EXPECT_EQ(frame["spriteSourceSize"], rect(0, 0, side, side));
@@ -71,13 +75,13 @@ TEST(Atlas, FramesAreNamedInOrderWithTheFixedFieldsAndMeta) {
   Views v;
   const std::string text = atlasJson(resultsLayout({&v.a, &v.b, &v.c}, 1, 0), "hero", "hero.png");
   // Keys in a fixed order, two-space indent: the first lines read the same every time.
-  const std::string start = "{\n  \"frames\": {\n    \"hero_0\": {\n      \"frame\": {\n        \"x\": 0,\n";
+  const std::string start = "{\n  \"frames\": {\n    \"0\": {\n      \"frame\": {\n        \"x\": 0,\n";
   EXPECT_EQ(text.substr(0, start.size()), start);
   const Json atlas = Json::parse(text);
-  std::vector<std::string> names;
-  for (const auto& [name, frame] : atlas["frames"].items()) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{"hero_0", "hero_1", "hero_2"}));
-  const Json& f = atlas["frames"]["hero_1"];
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : atlas.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"frames", "animations", "meta"}));
+  const Json& f = atlas["frames"]["1"];
   EXPECT_EQ(f["rotated"], false);
   EXPECT_EQ(f["trimmed"], false);
   EXPECT_EQ(f["duration"], 100);
@@ -86,8 +90,78 @@ TEST(Atlas, FramesAreNamedInOrderWithTheFixedFieldsAndMeta) {
   EXPECT_EQ(meta["version"], kVersionText);
   EXPECT_EQ(meta["image"], "hero.png");
   EXPECT_EQ(meta["format"], "RGBA8888");
-  EXPECT_EQ(meta["frameTags"], Json::parse(R"([{"name":"front","from":0,"to":0,"direction":"forward"},
-      {"name":"back","from":1,"to":1,"direction":"forward"},{"name":"side","from":2,"to":2,"direction":"forward"}])"));
+  EXPECT_EQ(meta["frameTags"][1], Json::parse(R"({"name":"hero_back","from":1,"to":1,"direction":"forward"})"));
+  EXPECT_EQ(meta["dolvane"], (Json{{"version", kVersionText}, {"source", "results"}, {"exportScale", 1}}));
+}
+
+// What an engine reads of each kind of export: the frame names in order, the tags
+// (named after the file, so two files never share one) and the same groups as
+// animations of frame names.
+TEST(Atlas, FrameNamesTagsAndAnimationsOfEachKind) {
+  Views v;
+  std::array<const Picture*, 8> slots{&v.a, nullptr, &v.b};
+  Picture sheet(512, 512, kWhite);
+  sheet.setPixel(300, 40, kBlack);  // place 3
+  sheet.setPixel(10, 100, kBlack);  // place 6, its first cell
+  const std::vector<Picture> crowd(6, Picture(32, 32, kRed));
+  using Tags = std::vector<std::pair<std::string, std::vector<std::string>>>;
+  struct Case {
+    const char* source;
+    ExportLayout layout;
+    const char* base;
+    int frames;
+    Tags tags;
+  } cases[] = {
+      {"working image", workingImageLayout(v.a, 2), "hero", 1, {}},
+      {"view", viewLayout(v.a, "side", 1, 0), "hero", 1, {{"hero_side", {"0"}}}},
+      {"results",
+       resultsLayout({&v.a, &v.b, &v.c}, 4, 2),
+       "hero",
+       3,
+       {{"hero_front", {"0"}}, {"hero_back", {"1"}}, {"hero_side", {"2"}}}},
+      {"strip", stripLayout(slots, 1, 0), "walk", 8, {{"walk_strip", {"0", "1", "2"}}}},
+      {"sheet",
+       sheetLayout(sheet, 1, 0, kWhite),
+       "sheet",
+       16,
+       {{"sheet_strip 3", {"0", "1"}}, {"sheet_strip 6", {"8"}}}},
+      {"characters",
+       charactersLayout(crowd, 4, 1, 0),
+       "crowd",
+       6,
+       {{"crowd_character0_front", {"0"}},
+        {"crowd_character0_back", {"1"}},
+        {"crowd_character0_side", {"2"}},
+        {"crowd_character0", {"0", "1", "2"}},
+        {"crowd_character1_front", {"3"}},
+        {"crowd_character1_back", {"4"}},
+        {"crowd_character1_side", {"5"}},
+        {"crowd_character1", {"3", "4", "5"}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const Json atlas = Json::parse(atlasJson(c.layout, c.base, std::string(c.base) + ".png"));
+    std::vector<std::string> names;
+    for (const auto& [name, frame] : atlas["frames"].items()) names.push_back(name);
+    std::vector<std::string> counting(static_cast<std::size_t>(c.frames));
+    for (std::size_t n = 0; n < counting.size(); ++n) counting[n] = std::to_string(n);
+    EXPECT_EQ(names, counting);
+
+    Tags fromTags, fromAnimations;
+    for (const Json& t : atlas["meta"]["frameTags"]) {
+      std::vector<std::string> frames;
+      for (int n = t["from"]; n <= t["to"].get<int>(); ++n) frames.push_back(std::to_string(n));
+      fromTags.emplace_back(t["name"], frames);
+      EXPECT_EQ(t["direction"], "forward");
+    }
+    for (const auto& [name, frames] : atlas["animations"].items())
+      fromAnimations.emplace_back(name, frames.get<std::vector<std::string>>());
+    EXPECT_EQ(fromTags, c.tags);
+    EXPECT_EQ(fromAnimations, c.tags);
+    EXPECT_TRUE(atlas["animations"].is_object());
+    EXPECT_EQ(atlas["meta"]["dolvane"]["source"], c.source);
+    EXPECT_EQ(atlas["meta"]["scale"], "1");
+  }
 }
 
 TEST(Atlas, StripTagEndsAtTheLastFilledSlot) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads exported pictures the way a game engine does: every frame rectangle of the
 atlas is cropped out of the PNG with Pillow and compared with the 32 x 32 cell of
-the BMP it came from, enlarged by the atlas's scale. Where the cell has the key
+the BMP it came from, enlarged by the export scale the atlas records. Where the cell has the key
 colour (white) the crop must have alpha 0 and RGB 0; everywhere else it must be
 opaque and exact. Checks an exported sheet and a `random` batch."""
 import json
@@ -37,8 +37,13 @@ def check(png_path, atlas_path, cell_of, source_of):
         return [f"{png_path} is {png.mode}, not RGBA"]
     atlas = json.load(open(atlas_path))
     meta = atlas["meta"]
-    scale = int(meta["scale"])
+    scale = meta["dolvane"]["exportScale"]
     problems = []
+    if meta["scale"] != "1":
+        problems.append(f"meta.scale is {meta['scale']!r}: engines would shrink the frames by it")
+    names = list(atlas["frames"])
+    if names != [str(n) for n in range(len(names))]:
+        problems.append(f"{atlas_path}: the frames are not named 0 to {len(names) - 1} in order: {names[:5]}")
     if (meta["size"]["w"], meta["size"]["h"]) != png.size:
         problems.append(f"meta.size {meta['size']} is not the PNG's {png.size}")
     if meta["image"] != os.path.basename(png_path):
@@ -75,7 +80,7 @@ def main():
         os.mkdir(chars)
         batch = os.path.join(work, "batch.png")
         subprocess.run([program, "random", "--count", "12", "--seed", "7", "--columns", "5", "--scale", "2",
-                        "-o", batch, "--characters", chars], check=True)
+                        "--spacing", "1", "-o", batch, "--characters", chars], check=True)
         views = {}
         for k in range(12):
             bmp = os.path.join(work, f"c{k}.bmp")
@@ -84,6 +89,9 @@ def main():
             views[k] = Image.open(bmp).convert("RGB")
         problems += check(batch, os.path.join(work, "batch.json"), None,
                           lambda n, f, s, _: (views[n // 3], (n % 3, 0)))
+        # 36 frames of 64, five to a row, a pixel apart and around.
+        if Image.open(batch).size != (1 + 5 * 65, 1 + 8 * 65):
+            problems.append(f"the batch is {Image.open(batch).size}, not spaced by --spacing 1")
     for p in problems:
         print(p)
     if not problems:

@@ -42,7 +42,7 @@ TEST_F(ExportTest, WritesThePngAndItsAtlasAndRemembersTheChoices) {
   ASSERT_EQ(x.data.files.count("/out/hero.json"), 1u);
   const auto atlas = nlohmann::json::parse(x.data.files["/out/hero.json"]);
   EXPECT_EQ(atlas["meta"]["image"], "hero.png");
-  EXPECT_EQ(atlas["frames"]["hero_2"]["frame"]["x"], 131);
+  EXPECT_EQ(atlas["frames"]["2"]["frame"]["x"], 131);
   EXPECT_TRUE(h.messages.notices.empty());
 
   // The next export starts on these choices.
@@ -96,7 +96,7 @@ TEST_F(ExportTest, EachKindTakesItsPicturesAndKey) {
   EXPECT_EQ(strip.pixel(32, 0), RgbaPicture::kTransparent);  // white is the key
   EXPECT_EQ(strip.pixel(33, 0), RgbaPicture::opaque(kRed));
   EXPECT_EQ(strip.pixel(70, 5), RgbaPicture::kTransparent);
-  EXPECT_NE(x.data.files["/out/strip.json"].find(R"("name": "strip")"), std::string::npos);
+  EXPECT_NE(x.data.files["/out/strip.json"].find(R"("name": "strip_strip")"), std::string::npos);
 
   // The working image with the right colour as the key: red goes, white stays.
   m.palette.setRightColour(kRed);

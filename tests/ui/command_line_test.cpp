@@ -181,6 +181,12 @@ TEST_F(CommandLineTest, FailuresSayWhyWithTheirStatusAndLeaveNothing) {
        2,
        "dolvane render: --view 'up' is not front, back, side or all."},
       {{"render", "bad.dolvane.json", "-o", "out.bmp", "--scale", "2"}, 2, "dolvane render: --scale applies to PNG"},
+      {{"render", "bad.dolvane.json", "-o", "out.bmp", "--spacing", "2"},
+       2,
+       "dolvane render: --spacing applies to PNG"},
+      {{"random", "--count", "3", "-o", "out.png", "--spacing", "9"},
+       2,
+       "dolvane random: --spacing '9' is not a number from 0 to 8."},
       {{"render", "-o", "out.png"}, 2, "dolvane render: The character file is missing."},
       // Only the PNG and the BMP are written, and only under names that say so.
       {{"render", "bad.dolvane.json", "-o", "out.jpg"},

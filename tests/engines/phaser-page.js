@@ -1,0 +1,178 @@
+// In the page: runs the README's preload and create in a Phaser 3 scene, loads the
+// other outputs through load.aseprite and createFromAseprite, draws every frame of
+// every tag through sprite.play and returns the pixels drawn, per tag and frame.
+/* global Phaser */
+'use strict';
+
+const readmeScene = { preload: window.preload, create: window.create };
+
+function base64Of(bytes) {
+  let s = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+  return btoa(s);
+}
+
+// Where each tag's frames are drawn: side by side, in rows 2048 wide, a few pixels
+// apart, as with round pixels Phaser's canvas renderer draws each sprite half a pixel
+// larger than its frame (so that tiles leave no seams).
+function placesOf(outputs) {
+  const gap = 2;
+  const places = [];
+  let x = 0, y = 0, rowHeight = 0;
+  for (const o of outputs)
+    for (const [tag, frames] of Object.entries(o.tags))
+      frames.forEach((frame, i) => {
+        const side = 32 * o.scale;
+        if (x + side > 2048) [x, y, rowHeight] = [0, y + rowHeight + gap, 0];
+        places.push({ key: o.key, tag, frame, i, x, y, side });
+        x += side + gap;
+        rowHeight = Math.max(rowHeight, side);
+      });
+  return { places, width: 2048, height: y + rowHeight + gap };
+}
+
+window.runPhaserCheck = (outputs) =>
+  new Promise((resolve) => {
+    const problems = [];
+    const drawn = {};
+    const { places, width, height } = placesOf(outputs);
+    let game;
+
+    function checkAnimations(scene) {
+      const want = outputs.flatMap((o) => Object.keys(o.tags));
+      const have = scene.anims.anims.keys();
+      if (JSON.stringify([...have].sort()) !== JSON.stringify([...want].sort()))
+        problems.push(`the animations are ${JSON.stringify(have)}, not ${JSON.stringify(want)}`);
+      for (const o of outputs)
+        for (const [tag, frames] of Object.entries(o.tags)) {
+          const anim = scene.anims.get(tag);
+          if (!anim) continue;
+          const got = anim.frames.map((f) => `${f.textureKey}:${f.textureFrame}`);
+          const expected = frames.map((n) => `${o.key}:${n}`);
+          if (JSON.stringify(got) !== JSON.stringify(expected))
+            problems.push(`animation ${tag} has the frames ${JSON.stringify(got)}, not ${JSON.stringify(expected)}`);
+        }
+    }
+
+    // The README's sprite must be playing its tag, from the first of its frames.
+    function checkReadmeSprite(scene) {
+      const shown = scene.children.list.filter((s) => s.anims);
+      if (shown.length !== 1) return problems.push(`the README's create() made ${shown.length} sprites, not 1`);
+      const s = shown[0];
+      const anim = s.anims.currentAnim;
+      if (!s.anims.isPlaying || !anim) problems.push("the README's sprite is not playing");
+      else if (anim.frames.length === 0 || s.anims.currentFrame?.textureFrame !== anim.frames[0].textureFrame)
+        problems.push(`the README's sprite plays ${anim.key} with ${anim.frames.length} frames and no frame shown`);
+      s.setVisible(false);
+    }
+
+    // Each place shows one frame of its tag, reached through play() as a game would.
+    function drawPlaces(scene) {
+      for (const p of places) {
+        const s = scene.add.sprite(p.x, p.y, p.key);
+        try {
+          s.play(p.tag);
+          s.anims.pause();
+          s.anims.setCurrentFrame(s.anims.currentAnim.frames[p.i]);
+        } catch (e) {
+          problems.push(`sprite.play('${p.tag}') and frame ${p.i}: ${e.message}`);
+          s.destroy();
+          continue;
+        }
+        s.setOrigin(0, 0);
+      }
+    }
+
+    // A sprite left playing a tag of several frames shows each in turn, then stops.
+    function watchPlaying(scene, done) {
+      const o = outputs.find((out) => Object.values(out.tags).some((f) => f.length > 1));
+      const [tag, frames] = Object.entries(o.tags).find(([, f]) => f.length > 1);
+      const s = scene.add.sprite(-1000, -1000, o.key);
+      const seen = [];
+      s.on('animationupdate', (anim, frame) => seen.push(frame.textureFrame));
+      s.on('animationcomplete', () => {
+        const expected = frames.map(String);
+        if (JSON.stringify(seen) !== JSON.stringify(expected))
+          problems.push(`playing ${tag} showed the frames ${JSON.stringify(seen)}, not ${JSON.stringify(expected)}`);
+        done();
+      });
+      try {
+        s.play(tag);
+        seen.push(s.anims.currentFrame.textureFrame);
+      } catch (e) {
+        problems.push(`sprite.play('${tag}') throws: ${e.message}`);
+        return done();
+      }
+      setTimeout(() => {
+        if (s.anims.isPlaying) problems.push(`${tag} still plays after 3 s (frames shown: ${JSON.stringify(seen)})`);
+        done();
+      }, 3000);
+    }
+
+    function readPlaces() {
+      const context = game.canvas.getContext('2d');
+      for (const p of places) {
+        const pixels = context.getImageData(p.x, p.y, p.side, p.side).data;
+        (drawn[p.tag] ??= [])[p.i] = base64Of(pixels);
+      }
+    }
+
+    class Check extends Phaser.Scene {
+      preload() {
+        readmeScene.preload.call(this);
+        for (const o of outputs)
+          if (o.key !== 'hero') this.load.aseprite(o.key, `${o.key}.png`, `${o.key}.json`);
+        this.load.on('loaderror', (file) => problems.push(`${file.src} did not load`));
+      }
+
+      create() {
+        try {
+          this.checkAll();
+        } catch (e) {
+          problems.push(`the check stopped: ${e.message}`);
+          resolve({ problems, drawn });
+        }
+      }
+
+      checkAll() {
+        try {
+          readmeScene.create.call(this);
+        } catch (e) {
+          problems.push(`the README's create() throws: ${e.message}`);
+        }
+        checkReadmeSprite(this);
+        for (const o of outputs) if (o.key !== 'hero') this.anims.createFromAseprite(o.key);
+        checkAnimations(this);
+        drawPlaces(this);
+        let waiting = 2;
+        const finish = () => --waiting === 0 && resolve({ problems, drawn });
+        // The second render after create has drawn every place.
+        let renders = 0;
+        const onRender = () => {
+          if (++renders < 2) return;
+          game.events.off('postrender', onRender);
+          readPlaces();
+          finish();
+        };
+        game.events.on('postrender', onRender);
+        let finished = false;
+        watchPlaying(this, () => finished || ((finished = true), finish()));
+      }
+    }
+
+    setTimeout(() => {
+      problems.push('Phaser had not finished after 20 s');
+      resolve({ problems, drawn });
+    }, 20000);
+    // The canvas renderer draws each texel as it is, so what it shows can be compared exactly.
+    game = new Phaser.Game({
+      type: Phaser.CANVAS,
+      width,
+      height,
+      transparent: true,
+      pixelArt: true,
+      banner: false,
+      audio: { noAudio: true },
+      scene: Check,
+    });
+  });
