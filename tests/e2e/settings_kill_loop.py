@@ -60,6 +60,15 @@ def choose_exit(window, env):
     subprocess.run(["xdotool", "key", "--window", window, "x"], env=env, stderr=subprocess.DEVNULL)
 
 
+def temporaries(folder):
+    return {n for n in os.listdir(folder) if n.startswith("Dolvane.conf.") and not n.endswith("lock")}
+
+
+def locks(folder):
+    """The lock and the guard of its removal."""
+    return {n for n in os.listdir(folder) if n.endswith("lock")}
+
+
 def read(path):
     try:
         with open(path) as f:
@@ -79,8 +88,9 @@ def main():
     lock = conf + ".lock"
     os.makedirs(folder)
     app = None
-    counts = {"old": 0, "new": 0, "lock left by the kill": 0, "temporaries left by the kill": 0,
-              "lock removed by the next start": 0}
+    counts = dict.fromkeys(["ended before the kill", "old", "new", "lock left by the kill (killed in the write)",
+                            "guard of a lock's removal left by the kill", "temporaries left by the kill",
+                            "lock removed by the next start"], 0)
     failures = []
 
     def start():
@@ -97,19 +107,23 @@ def main():
         new = read(conf)
         if new is None or new == OLD or "customSetPath=/tmp/kill-loop-parts/\n" not in new:
             sys.exit("a close without a kill did not write the new settings: %r" % (new or "")[-80:])
+        seen = temporaries(folder)
         rng = random.Random(int(os.environ.get("KILL_LOOP_SEED", "1")))
         for round_ in range(1, kills + 1):
-            lock_left = os.path.exists(lock)
+            left = locks(folder)
             app, window = start()
-            if lock_left and os.path.exists(lock):
-                failures.append("round %d: the lock the last kill left was still there after the start" % round_)
-            elif lock_left:
+            if locks(folder):
+                failures.append("round %d: after the start, %s" % (round_, " ".join(sorted(locks(folder)))))
+            elif left:
                 counts["lock removed by the next start"] += 1
             choose_exit(window, env)
             deadline = time.monotonic() + 10
             while not os.path.exists(lock) and app.poll() is None and time.monotonic() < deadline:
                 pass
-            time.sleep(rng.uniform(0, 0.02))
+            # The write holds the lock for a few milliseconds here.
+            time.sleep(rng.uniform(0, 0.005))
+            if app.poll() is not None:
+                counts["ended before the kill"] += 1
             app.send_signal(signal.SIGKILL)
             app.wait()
             app.stderr.close()
@@ -122,18 +136,21 @@ def main():
                 failures.append("round %d: the settings file is neither the old nor the new one (%s bytes)"
                                 % (round_, "no" if after is None else len(after)))
             if os.path.exists(lock):
-                counts["lock left by the kill"] += 1
-            if any(n.startswith("Dolvane.conf.") and not n.endswith(".lock") for n in os.listdir(folder)):
-                counts["temporaries left by the kill"] += 1
+                counts["lock left by the kill (killed in the write)"] += 1
+            if os.path.exists(lock + ".rmlock"):
+                counts["guard of a lock's removal left by the kill"] += 1
+            now = temporaries(folder)
+            counts["temporaries left by the kill"] += len(now - seen)
+            seen = now
         # The start after the last kill.
         app, window = start()
-        if os.path.exists(lock):
-            failures.append("the lock left by the last kill was still there after the start")
+        if locks(folder):
+            failures.append("after the last start, " + " ".join(sorted(locks(folder))))
         choose_exit(window, env)
         app.wait(timeout=10)
         err = app.stderr.read().decode(errors="replace")
-        if os.path.exists(lock):
-            failures.append("a normal close left a lock")
+        if locks(folder):
+            failures.append("a normal close left " + " ".join(sorted(locks(folder))))
         if read(conf) != new:
             failures.append("the last normal close did not write the new settings: " + err)
     finally:

@@ -1,7 +1,9 @@
 // The real settings file: Qt's own INI files read the same, and a file that is
 // hostile or unlucky never hangs start-up or close, and is never replaced by a
 // file of another kind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -15,7 +17,6 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QThread>
 #include <functional>
 
 #include "app/settings.h"
@@ -319,12 +320,14 @@ struct Sleeper {
   Sleeper& operator=(const Sleeper&) = delete;
 };
 
-// Lock files as a copy of the program leaves them when it is killed, and one that
-// is held by a copy still running (that program's name is the one in the lock).
+// Lock files as a copy of the program leaves them when it is killed, and ones held
+// by a copy still running: in the lock, the name of the program with that id; while
+// it is making the lock, the lock's flock().
 struct LockCase {
   const char* name;
   bool ownerAlive;  // the lock must be respected
   std::function<QByteArray(const Sleeper&)> contents;
+  bool heldWithFlock = false;
 };
 
 QByteArray lockOf(qint64 pid, const char* program) { return QByteArray::number(pid) + '\n' + program + "\n\n"; }
@@ -335,16 +338,29 @@ const LockCase kLockCases[] = {
     {"of a process id another program has now", false,
      [](const Sleeper& s) { return lockOf(s.process.processId(), "dolvane"); }},
     {"of a copy still running", true, [](const Sleeper& s) { return lockOf(s.process.processId(), "sleep"); }},
+    {"empty and held: a copy about to write its id", true, [](const Sleeper&) { return QByteArray(); }, true},
 };
 
 struct LockedFolder : SettingsFolder {
   QString lock = file + QStringLiteral(".lock");
   Sleeper sleeper;
+  int held = -1;
   LockedFolder() { writeFile("[Settings]\ncustomSetPath=/old/\n"); }
+  ~LockedFolder() {
+    if (held >= 0) ::close(held);
+  }
+  LockedFolder(const LockedFolder&) = delete;
+  LockedFolder& operator=(const LockedFolder&) = delete;
   void lockAs(const LockCase& c) {
-    QFile f(lock);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(c.contents(sleeper));
+    {
+      QFile f(lock);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.contents(sleeper));
+    }
+    if (c.heldWithFlock) {
+      held = ::open(QFile::encodeName(lock).constData(), O_RDWR);
+      ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    }
   }
 };
 
@@ -372,23 +388,23 @@ TEST(SettingsLockTest, TheFirstReadRemovesALockWhoseCopyIsGone) {
     SCOPED_TRACE(c.name);
     LockedFolder t;
     t.lockAs(c);
-    // The lock of a copy killed while it made it is as old as the time to start again.
-    QThread::msleep(QtSettingsStore::kEmptyLockAgeMs);
     QtSettingsStore store(t.dir.path());
     EXPECT_EQ(store.get("Dolvane", "Settings", "customSetPath", ""), "/old/");
     EXPECT_EQ(QFileInfo::exists(t.lock), c.ownerAlive);
   }
 }
 
-TEST(SettingsLockTest, AFreshEmptyLockIsLeftToTheCopyThatIsMakingIt) {
-  SettingsFolder t;
-  const QString lock = t.file + QStringLiteral(".lock");
-  QFile f(lock);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.close();
+// Qt guards the removal of a stale lock with a second lock; a kill during the
+// removal leaves that one.
+TEST(SettingsLockTest, TheFirstReadRemovesTheGuardOfARemovalAKillInterrupted) {
+  LockedFolder t;
+  QFile guard(t.lock + QStringLiteral(".rmlock"));
+  ASSERT_TRUE(guard.open(QIODevice::WriteOnly));
+  guard.write(lockOf(deadPid(), "ui_tests"));
+  guard.close();
   QtSettingsStore store(t.dir.path());
-  store.get("Dolvane", "Settings", "customSetPath", "");
-  EXPECT_TRUE(QFileInfo::exists(lock));
+  EXPECT_EQ(store.get("Dolvane", "Settings", "customSetPath", ""), "/old/");
+  EXPECT_FALSE(guard.exists());
 }
 
 TEST(SettingsLockTest, ANormalCloseLeavesNoLock) {

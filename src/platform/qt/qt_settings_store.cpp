@@ -18,9 +18,11 @@ namespace dolvane {
 
 namespace {
 
-constexpr int kLockPollMs = 50;
+constexpr int kLockPollMs = 25;
 
 QString lockFor(const QString& path) { return path + QStringLiteral(".lock"); }
+// The name Qt's own removal of a stale lock guards itself with.
+constexpr QLatin1StringView kGuardSuffix(".rmlock");
 
 // A lock file with no process id in it: its maker was killed between making it and
 // writing the id, unless it is still that young.
@@ -37,7 +39,7 @@ bool ownerlessAndOld(const QLockFile& lock) {
 bool tryTake(QLockFile& lock) {
   if (lock.tryLock(0)) return true;
   if (lock.error() != QLockFile::LockFailedError || !ownerlessAndOld(lock)) return false;
-  QLockFile guard(lock.fileName() + QStringLiteral(".rmlock"));
+  QLockFile guard(lock.fileName() + kGuardSuffix);
   if (!guard.tryLock(0)) return false;
   return ownerlessAndOld(lock) && lock.removeStaleLockFile() && lock.tryLock(0);
 }
@@ -53,15 +55,20 @@ bool take(QLockFile& lock, int waitMs) {
 }
 
 // A lock left by a copy that was killed would otherwise stay until some copy's
-// close takes it over.
-void removeLeftLock(const QString& path) {
-  const QString lockPath = lockFor(path);
+// close takes it over. A start soon after the kill waits for an empty one to age.
+void removeLeftLock(const QString& lockPath) {
   if (!QFileInfo(lockPath).isFile()) return;
   QLockFile lock(lockPath);
-  if (!tryTake(lock)) return;
+  if (!take(lock, QtSettingsStore::kEmptyLockAgeMs)) return;
   lock.unlock();
   std::fprintf(stderr, "dolvane: removed %s, left by a copy of the program that did not close\n",
                QFile::encodeName(lockPath).constData());
+}
+
+// The lock, and the guard of a removal a kill interrupted.
+void removeLeftLocks(const QString& path) {
+  removeLeftLock(lockFor(path) + kGuardSuffix);
+  removeLeftLock(lockFor(path));
 }
 
 }  // namespace
@@ -96,7 +103,7 @@ QtSettingsStore::File& QtSettingsStore::file(const std::string& app) {
   auto it = files_.find(app);
   if (it == files_.end()) {
     const QString path = fileFor(app);
-    removeLeftLock(path);
+    removeLeftLocks(path);
     it = files_.emplace(app, read(path)).first;
   }
   return it->second;

@@ -32,15 +32,16 @@ namespace dolvane {
 //
 // The write holds "<file>.lock". A lock whose copy is gone (killed, crashed) is
 // taken over: by its process id, or, for an empty lock (killed before it wrote its
-// id), by its age. The first read removes such a lock too, so none outlives the
-// start after a kill.
+// id), by its age and its flock(). The first read removes such a lock too, so none
+// outlives the start after a kill.
 class QtSettingsStore : public SettingsStore {
  public:
   static constexpr qint64 kMaxFileBytes = 1024 * 1024;
   static constexpr int kLockWaitMs = 2000;
-  // A live copy writes its id into its lock microseconds after making it, holding
-  // it with flock() meanwhile; an empty lock this old belongs to no running copy.
-  static constexpr int kEmptyLockAgeMs = 200;
+  // A live copy takes its new lock's flock() in the next system call after making
+  // it and writes its id microseconds later; an empty lock this old that no one
+  // holds belongs to no running copy.
+  static constexpr int kEmptyLockAgeMs = 50;
 
   // `configFolder` holds the settings folders; by default the user's configuration folder.
   explicit QtSettingsStore(QString configFolder = {});
