@@ -200,6 +200,17 @@ void IniText::merge(const IniText& other) {
     for (const Entry& e : s.entries) setRaw(s.name, e.key, e.raw);
 }
 
+void IniText::fillIn(const IniText& other) {
+  for (const Section& s : other.sections_)
+    for (const Entry& e : s.entries)
+      if (!has(s.name, e.key)) setRaw(s.name, e.key, e.raw);
+}
+
+bool IniText::has(std::string_view section, std::string_view key) const {
+  const Section* s = findSection(section);
+  return s && std::any_of(s->entries.begin(), s->entries.end(), [&](const Entry& e) { return e.key == key; });
+}
+
 bool IniText::empty() const {
   return std::all_of(sections_.begin(), sections_.end(), [](const Section& s) { return s.entries.empty(); });
 }

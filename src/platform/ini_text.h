@@ -22,6 +22,8 @@ class IniText {
   void setValue(std::string_view section, std::string_view key, std::string_view value);
   // Every key of `other` over this text's.
   void merge(const IniText& other);
+  // The keys of `other` this text lacks; a key it has stays, readable or not.
+  void fillIn(const IniText& other);
   bool empty() const;
 
   static std::string escaped(std::string_view value);
@@ -38,6 +40,7 @@ class IniText {
   };
   Section& section(std::string_view name);
   const Section* findSection(std::string_view name) const;
+  bool has(std::string_view section, std::string_view key) const;
   void setRaw(std::string_view section, std::string_view key, std::string raw);
 
   std::vector<Section> sections_;

@@ -1,17 +1,23 @@
 // The real settings file: Qt's own INI files read the same, and a file that is
 // hostile or unlucky never hangs start-up or close, and is never replaced by a
 // file of another kind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "app/settings.h"
 #include "platform/qt/qt_settings_store.h"
@@ -183,6 +189,231 @@ TEST_F(SettingsStoreTest, ALockThatNeverFreesEndsCloseInTime) {
   EXPECT_LT(t.elapsed(), 2600);
   EXPECT_NE(r.error.find("was not written"), std::string::npos) << r.error;
   EXPECT_EQ(test::contentsOf(file), QByteArray("[Settings]\ncustomSetPath=/old/\n"));
+}
+
+// One running copy of the program, as far as its settings go: it reads them at
+// start and saves them all at close, changed or not.
+struct RunningCopy {
+  QtSettingsStore store;
+  std::string folder;
+  Palette palette;
+  explicit RunningCopy(const QString& configFolder) : store(configFolder) {
+    readSettings(store, "/opt/dolvane", folder, palette);
+  }
+  SaveResult close() {
+    writeSettings(store, folder, palette);
+    return store.flush();
+  }
+};
+
+TEST_F(SettingsStoreTest, TwoCopiesClosingInEitherOrderKeepEachOthersChanges) {
+  struct Row {
+    const char* name;
+    std::function<void(RunningCopy&)> changeA, changeB;
+    bool aClosesFirst;
+    Colour colour3;
+    std::string folder;
+  };
+  const auto colour3 = [](Colour c) { return [c](RunningCopy& copy) { copy.palette.setCustomColour(3, c); }; };
+  const auto folder = [](const char* f) { return [f](RunningCopy& copy) { copy.folder = f; }; };
+  const auto nothing = [](RunningCopy&) {};
+  const Row rows[] = {
+      {"a new colour, the other copy changes nothing, it closes first", colour3(0xFF0000), nothing, false, 0xFF0000,
+       "/parts/"},
+      {"a new colour, the other copy changes nothing, it closes last", colour3(0xFF0000), nothing, true, 0xFF0000,
+       "/parts/"},
+      {"a colour and a folder, colour first", colour3(0x00FF00), folder("/b/"), true, 0x00FF00, "/b/"},
+      {"a colour and a folder, folder first", colour3(0x00FF00), folder("/b/"), false, 0x00FF00, "/b/"},
+      {"the same colour twice: the later close wins", colour3(0x0000FF), colour3(0x123456), true, 0x123456, "/parts/"},
+      {"the same colour twice, the other order", colour3(0x0000FF), colour3(0x123456), false, 0x0000FF, "/parts/"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SettingsFolder t;
+    t.writeFile("[Settings]\ncolor3=7\ncolor9=9\ncustomSetPath=/parts/\n");
+    RunningCopy a(t.dir.path()), b(t.dir.path());
+    row.changeA(a);
+    row.changeB(b);
+    RunningCopy& first = row.aClosesFirst ? a : b;
+    RunningCopy& last = row.aClosesFirst ? b : a;
+    ASSERT_TRUE(first.close().ok());
+    ASSERT_TRUE(last.close().ok());
+    RunningCopy next(t.dir.path());
+    EXPECT_EQ(next.palette.customColour(3), row.colour3);
+    EXPECT_EQ(next.palette.customColour(9), 9);
+    EXPECT_EQ(next.folder, row.folder);
+  }
+}
+
+// What another copy writes between this run's start and its close stays, unless
+// this run changed that key; a key, once changed, is this run's even when changed
+// back to the value it had at start.
+TEST_F(SettingsStoreTest, AKeyIsThisRunsOnlyOnceThisRunChangedIt) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> saves;  // of "k", in turn
+    const char* afterClose;
+  };
+  const Row rows[] = {
+      {"saved as read", {"start"}, "other"},
+      {"saved as read, twice", {"start", "start"}, "other"},
+      {"changed", {"mine"}, "mine"},
+      {"changed, then back as read", {"mine", "start"}, "start"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SettingsFolder t;
+    t.writeFile("[Settings]\nk=start\n");
+    QtSettingsStore store(t.dir.path());
+    ASSERT_EQ(store.get("Dolvane", "Settings", "k", ""), "start");
+    t.writeFile("[Settings]\nk=other\n");
+    for (const std::string& v : row.saves) store.save("Dolvane", "Settings", "k", v);
+    ASSERT_TRUE(store.flush().ok());
+    EXPECT_EQ(t.read("k"), row.afterClose);
+  }
+}
+
+// A value handed back as given fills in a key the file lacks (the first close
+// writes every value), but never replaces one another copy wrote meanwhile.
+TEST_F(SettingsStoreTest, AFallbackHandedBackOnlyFillsInAKeyTheFileStillLacks) {
+  QtSettingsStore store(dir.path());
+  ASSERT_EQ(store.get("Dolvane", "Settings", "k", "default"), "default");
+  ASSERT_EQ(store.get("Dolvane", "Settings", "lacking", "default"), "default");
+  writeFile("[Settings]\nk=other\n");
+  store.save("Dolvane", "Settings", "k", "default");
+  store.save("Dolvane", "Settings", "lacking", "default");
+  store.save("Dolvane", "Settings", "never asked for", "v");
+  ASSERT_TRUE(store.flush().ok());
+  EXPECT_EQ(test::contentsOf(file), QByteArray("[Settings]\nk=other\nnever asked for=v\nlacking=default\n"));
+}
+
+TEST_F(SettingsStoreTest, TheFirstCloseWritesEveryValueAndACloseThatChangesNothingLeavesTheFile) {
+  startAndClose();
+  const QByteArray first = test::contentsOf(file);
+  EXPECT_TRUE(first.contains("customSetPath=/opt/dolvane/myparts/\n")) << first.constData();
+  EXPECT_TRUE(first.contains("color15=16777215\n")) << first.constData();
+  // Spaces Qt would not write show whether the file was written again.
+  writeFile(first + "\n[Hand]\n a = b \n");
+  startAndClose();
+  EXPECT_EQ(test::contentsOf(file), first + "\n[Hand]\n a = b \n");
+}
+
+qint64 deadPid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A program that runs for the length of a test.
+struct Sleeper {
+  QProcess process;
+  Sleeper() {
+    process.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    process.waitForStarted();
+  }
+  ~Sleeper() {
+    process.kill();
+    process.waitForFinished();
+  }
+  Sleeper(const Sleeper&) = delete;
+  Sleeper& operator=(const Sleeper&) = delete;
+};
+
+// Lock files as a copy of the program leaves them when it is killed, and ones held
+// by a copy still running: in the lock, the name of the program with that id; while
+// it is making the lock, the lock's flock().
+struct LockCase {
+  const char* name;
+  bool ownerAlive;  // the lock must be respected
+  std::function<QByteArray(const Sleeper&)> contents;
+  bool heldWithFlock = false;
+};
+
+QByteArray lockOf(qint64 pid, const char* program) { return QByteArray::number(pid) + '\n' + program + "\n\n"; }
+
+const LockCase kLockCases[] = {
+    {"empty: killed before it wrote its process id", false, [](const Sleeper&) { return QByteArray(); }},
+    {"of a process that is gone", false, [](const Sleeper&) { return lockOf(deadPid(), "ui_tests"); }},
+    {"of a process id another program has now", false,
+     [](const Sleeper& s) { return lockOf(s.process.processId(), "dolvane"); }},
+    {"of a copy still running", true, [](const Sleeper& s) { return lockOf(s.process.processId(), "sleep"); }},
+    {"empty and held: a copy about to write its id", true, [](const Sleeper&) { return QByteArray(); }, true},
+};
+
+struct LockedFolder : SettingsFolder {
+  QString lock = file + QStringLiteral(".lock");
+  Sleeper sleeper;
+  int held = -1;
+  LockedFolder() { writeFile("[Settings]\ncustomSetPath=/old/\n"); }
+  ~LockedFolder() {
+    if (held >= 0) ::close(held);
+  }
+  LockedFolder(const LockedFolder&) = delete;
+  LockedFolder& operator=(const LockedFolder&) = delete;
+  void lockAs(const LockCase& c) {
+    {
+      QFile f(lock);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.contents(sleeper));
+    }
+    if (c.heldWithFlock) {
+      held = ::open(QFile::encodeName(lock).constData(), O_RDWR);
+      ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    }
+  }
+};
+
+TEST(SettingsLockTest, CloseTakesOverALockWhoseCopyIsGoneAndLeavesNoLock) {
+  for (const LockCase& c : kLockCases) {
+    SCOPED_TRACE(c.name);
+    LockedFolder t;
+    QtSettingsStore store(t.dir.path());
+    ASSERT_EQ(store.get("Dolvane", "Settings", "customSetPath", ""), "/old/");
+    t.lockAs(c);
+    store.save("Dolvane", "Settings", "customSetPath", "/new/");
+    QElapsedTimer timer;
+    timer.start();
+    const SaveResult r = store.flush();
+    EXPECT_LT(timer.elapsed(), 2600);
+    EXPECT_EQ(r.ok(), !c.ownerAlive) << r.error;
+    EXPECT_EQ(t.read("customSetPath"), c.ownerAlive ? "/old/" : "/new/");
+    EXPECT_EQ(QFileInfo::exists(t.lock), c.ownerAlive);
+    EXPECT_FALSE(QFileInfo::exists(t.lock + QStringLiteral(".rmlock")));
+  }
+}
+
+TEST(SettingsLockTest, TheFirstReadRemovesALockWhoseCopyIsGone) {
+  for (const LockCase& c : kLockCases) {
+    SCOPED_TRACE(c.name);
+    LockedFolder t;
+    t.lockAs(c);
+    QtSettingsStore store(t.dir.path());
+    EXPECT_EQ(store.get("Dolvane", "Settings", "customSetPath", ""), "/old/");
+    EXPECT_EQ(QFileInfo::exists(t.lock), c.ownerAlive);
+  }
+}
+
+// Qt guards the removal of a stale lock with a second lock; a kill during the
+// removal leaves that one.
+TEST(SettingsLockTest, TheFirstReadRemovesTheGuardOfARemovalAKillInterrupted) {
+  LockedFolder t;
+  QFile guard(t.lock + QStringLiteral(".rmlock"));
+  ASSERT_TRUE(guard.open(QIODevice::WriteOnly));
+  guard.write(lockOf(deadPid(), "ui_tests"));
+  guard.close();
+  QtSettingsStore store(t.dir.path());
+  EXPECT_EQ(store.get("Dolvane", "Settings", "customSetPath", ""), "/old/");
+  EXPECT_FALSE(guard.exists());
+}
+
+TEST(SettingsLockTest, ANormalCloseLeavesNoLock) {
+  SettingsFolder t;
+  RunningCopy copy(t.dir.path());
+  copy.folder = "/elsewhere/";
+  ASSERT_TRUE(copy.close().ok());
+  EXPECT_EQ(QDir(t.dir.filePath(QStringLiteral("Dolvane"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("Dolvane.conf")});
 }
 
 }  // namespace
