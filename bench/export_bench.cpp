@@ -6,6 +6,7 @@
 
 #include "export/export_command.h"
 #include "export/export_output.h"
+#include "export/png_encoding.h"
 #include "platform/qt/qt_data_files.h"
 #include "platform/qt/qt_picture_files.h"
 #include "platform/rnd.h"
@@ -64,6 +65,17 @@ void BM_ComposeSheetScale4(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComposeSheetScale4)->Unit(benchmark::kMillisecond);
+
+// The PNG encoding of that picture alone.
+void BM_EncodeSheetScale4(benchmark::State& state) {
+  FullSheet s;
+  const ExportOutput out = exportOutput(layoutOf(s.m, s.choices), kWhite, s.path(), true);
+  for (auto _ : state) {
+    const PngBytes png = encodePng(out.picture);
+    benchmark::DoNotOptimize(png.bytes.data());
+  }
+}
+BENCHMARK(BM_EncodeSheetScale4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dolvane

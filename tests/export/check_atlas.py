@@ -33,8 +33,11 @@ def check_frame(png, source, frame, cell, scale, what):
 
 def check(png_path, atlas_path, cell_of, source_of):
     png = Image.open(png_path)
-    if png.mode != "RGBA":
-        return [f"{png_path} is {png.mode}, not RGBA"]
+    # Indexed with a tRNS chunk (a picture of few colours) or 8-bit RGBA; an engine
+    # reads either as RGBA.
+    if png.mode not in ("P", "RGBA") or (png.mode == "P" and "transparency" not in png.info):
+        return [f"{png_path} is {png.mode}, not RGBA nor indexed with transparency"]
+    png = png.convert("RGBA")
     atlas = json.load(open(atlas_path))
     meta = atlas["meta"]
     scale = meta["dolvane"]["exportScale"]

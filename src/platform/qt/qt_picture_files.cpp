@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 
+#include "export/png_encoding.h"
 #include "platform/bmp_check.h"
 #include "platform/qt/checked_write.h"
 #include "platform/qt/qt_convert.h"
@@ -130,10 +131,10 @@ class BusyPointer {
 
 SaveResult QtPictureFiles::savePng(const RgbaPicture& picture, const std::string& path) {
   const BusyPointer busy(picture);
-  // The pixels' bytes run red, green, blue, alpha: Qt's RGBA8888 layout, unpremultiplied.
-  const QImage image(reinterpret_cast<const uchar*>(picture.pixels().data()), picture.width(), picture.height(),
-                     picture.width() * 4, QImage::Format_RGBA8888);
-  return encodeAndWrite(image, "png", path);
+  const PngBytes png = encodePng(picture);
+  if (!png.ok()) return {png.error};
+  return writeFileChecked(QString::fromStdString(path),
+                          QByteArray::fromRawData(png.bytes.data(), static_cast<qsizetype>(png.bytes.size())));
 }
 
 }  // namespace dolvane
