@@ -21,7 +21,7 @@ Picture sample() {
 
 TEST_F(PictureFilesTest, ABitmapWrittenAndReadBackIsIdenticalAnd24Bit) {
   ASSERT_TRUE(files.save(sample(), path("a.bmp")).ok());
-  EXPECT_EQ(files.load(path("a.bmp")), sample());
+  EXPECT_EQ(files.load(path("a.bmp")).picture, sample());
   const QByteArray bytes = read(path("a.bmp"));
   ASSERT_GE(bytes.size(), 30);
   EXPECT_EQ(bytes.left(2), QByteArray("BM"));
@@ -40,7 +40,7 @@ TEST_F(PictureFilesTest, BrokenFilesLoadAsNothing) {
   memcpy(huge.data() + 22, &side, 4);
   write("huge.bmp", huge);
   for (const char* name : {"truncated.bmp", "text.bmp", "huge.bmp", "missing.bmp"})
-    EXPECT_FALSE(files.load(path(name))) << name;
+    EXPECT_FALSE(files.load(path(name)).picture) << name;
 }
 
 TEST_F(PictureFilesTest, FailedSavesReportAReasonAndKeepTheOldFile) {
@@ -70,7 +70,7 @@ TEST_F(PictureFilesTest, ALargePngSaveGivesThePointerBackWhateverTheOutcome) {
 TEST_F(PictureFilesTest, ASaveOverAFileReplacesItWhole) {
   write("old.bmp", "old contents");
   ASSERT_TRUE(files.save(sample(), path("old.bmp")).ok());
-  EXPECT_EQ(files.load(path("old.bmp")), sample());
+  EXPECT_EQ(files.load(path("old.bmp")).picture, sample());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary left behind
 }
 
@@ -79,7 +79,8 @@ TEST_F(PictureFilesTest, OtherFormatsAndAlphaReadOverWhite) {
   png.setPixel(0, 0, qRgba(255, 0, 0, 255));
   png.setPixel(1, 0, qRgba(0, 0, 0, 0));
   ASSERT_TRUE(png.save(QString::fromStdString(path("p.png"))));
-  auto p = files.load(path("p.png"));
+  const PictureRead read = files.load(path("p.png"));
+  const std::optional<Picture>& p = read.picture;
   ASSERT_TRUE(p);
   EXPECT_EQ(p->uncheckedPixel(0, 0), kRed);
   EXPECT_EQ(p->uncheckedPixel(1, 0), kWhite);
