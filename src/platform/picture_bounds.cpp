@@ -18,7 +18,6 @@ PictureKind pictureKindOf(const std::uint8_t* data, std::size_t size) {
   if (startsWith(data, size, "BM", 2)) return PictureKind::Bmp;
   if (startsWith(data, size, "\x89PNG", 4)) return PictureKind::Png;
   if (startsWith(data, size, "\xFF\xD8\xFF", 3)) return PictureKind::Jpeg;
-  if (startsWith(data, size, "GIF8", 4)) return PictureKind::Gif;
   return PictureKind::Other;
 }
 
@@ -30,8 +29,6 @@ const char* kindName(PictureKind kind) {
       return "PNG";
     case PictureKind::Jpeg:
       return "JPEG";
-    case PictureKind::Gif:
-      return "GIF";
     case PictureKind::Other:
       break;
   }
@@ -41,24 +38,14 @@ const char* kindName(PictureKind kind) {
 std::uint64_t largestFileFor(PictureKind kind, std::int64_t width, std::int64_t height) {
   const auto w = static_cast<std::uint64_t>(std::max<std::int64_t>(width, 1));
   const auto h = static_cast<std::uint64_t>(std::max<std::int64_t>(height, 1));
-  // Bytes a pixel and bytes a row, at the most.
+  // Bytes a pixel and bytes a row, at the most: 32 bits or run-length pairs of one
+  // pixel each (BMP); 16-bit RGBA and a filter byte a row in each interlace pass
+  // (PNG); about three times what quality 100 takes for noise (JPEG); the frames of
+  // an animation or pixels spelt out as text (the rest).
   std::uint64_t pixel = 32, row = 0;
-  switch (kind) {
-    case PictureKind::Bmp:
-      pixel = 4, row = 4;
-      break;  // 32 bits, or run-length pairs of one pixel each
-    case PictureKind::Png:
-      pixel = 8, row = 2;
-      break;  // a filter byte a row, in each interlace pass
-    case PictureKind::Jpeg:
-      pixel = 4, row = 0;
-      break;  // quality 100 takes about 1.4 with noise
-    case PictureKind::Gif:
-      pixel = 2, row = 0;
-      break;  // 12-bit codes
-    case PictureKind::Other:
-      break;  // text formats spell pixels out
-  }
+  if (kind == PictureKind::Bmp) pixel = 4, row = 4;
+  if (kind == PictureKind::Png) pixel = 8, row = 2;
+  if (kind == PictureKind::Jpeg) pixel = 4;
   return kRoom + pixel * w * h + row * h;
 }
 

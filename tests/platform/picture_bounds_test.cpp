@@ -47,7 +47,7 @@ TEST(PictureBounds, KindsAreTakenFromTheFirstBytes) {
   EXPECT_EQ(kind("BM...."), PictureKind::Bmp);
   EXPECT_EQ(kind("\x89PNG\r\n"), PictureKind::Png);
   EXPECT_EQ(kind("\xFF\xD8\xFF\xE0"), PictureKind::Jpeg);
-  EXPECT_EQ(kind("GIF89a"), PictureKind::Gif);
+  EXPECT_EQ(kind("GIF89a"), PictureKind::Other);
   EXPECT_EQ(kind("/* XPM */"), PictureKind::Other);
   EXPECT_EQ(kind("B"), PictureKind::Other);
   // A 256 x 256 part as a 16-bit RGBA PNG fits its bound; the same bytes twice over do not.

@@ -421,12 +421,13 @@ TEST_F(BadFilesTest, FilesMadeToCostTimeAreReadOrRefusedWithinTwoSeconds) {
     QByteArray file;
     qint64 padTo;
     std::optional<Picture> reads;
+    bool partToo = true;  // false: larger than any part file can be
   } cases[] = {
       {"1 x 1 bitmap padded to 128 MiB", dot, 128 * kMiB, Picture(1, 1, kRed)},
       {"bitmap padded to 1 GiB", bitmap, 1024 * kMiB, s},
       {"240 KB JPEG repeating one scan", partJpeg, 0, {}},
       {"8 MB JPEG repeating one scan", bigJpeg, 0, {}},
-      {"PNG padded to 8 MB", pngOf(s), 8 * kMiB, {}},
+      {"PNG padded to 8 MB", pngOf(s), 8 * kMiB, s, false},
       {"JPEG padded to 129 MiB", test::repeatedScanJpeg(16, 0), 129 * kMiB, {}},
   };
   int n = 0;
@@ -444,7 +445,7 @@ TEST_F(BadFilesTest, FilesMadeToCostTimeAreReadOrRefusedWithinTwoSeconds) {
     const std::optional<Picture> part = loadAsPart(QStringLiteral("costly%1").arg(n++), c.file, c.padTo);
     EXPECT_LT(t.elapsed(), 2000);
     EXPECT_EQ(opened.has_value(), c.reads.has_value());
-    EXPECT_EQ(part, c.reads);
+    EXPECT_EQ(part, c.partToo ? c.reads : std::nullopt);
     if (opened && c.reads) {
       EXPECT_EQ(*opened, c.reads->cropped(32, 32, kWhite));
     }

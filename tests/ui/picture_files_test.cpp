@@ -59,7 +59,7 @@ TEST_F(PictureFilesTest, ARefusedPictureSaysWhy) {
   write("wide.bmp", wide + QByteArray(300 * 300 * 3, '\0'));
   write("scans.bmp", test::repeatedScanJpeg(16, 240 * 1024));
   write("padded.jpg", test::repeatedScanJpeg(16, 0));
-  ASSERT_TRUE(QFile::resize(dir.filePath(QStringLiteral("padded.jpg")), 400 * 1024));
+  ASSERT_TRUE(QFile::resize(dir.filePath(QStringLiteral("padded.jpg")), 600 * 1024));
   write("large.png", QByteArray("\x89PNG\r\n\x1a\n", 8));
   ASSERT_TRUE(QFile::resize(dir.filePath(QStringLiteral("large.png")), 129 * 1024 * 1024));
   ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("folder.bmp")));
@@ -80,7 +80,8 @@ TEST_F(PictureFilesTest, ARefusedPictureSaysWhy) {
       {"wide.bmp", 4096, ""},
       {"wide.bmp", 256, "it is 300 \u00d7 300, larger than 256 \u00d7 256"},
       {"scans.bmp", 4096, "it has " + std::to_string(scans) + " scans, more than the 100 a JPEG is read with"},
-      {"padded.jpg", 4096, "it is larger than a JPEG of 16 \u00d7 16 can be"},
+      {"padded.jpg", 4096, ""},
+      {"padded.jpg", 256, "it is larger than a JPEG of 256 \u00d7 256 can be"},
       {"large.png", 4096, "it is larger than 128 MiB"},
       {"large.png", 256, "it is larger than 128 MiB"},
   };

@@ -89,8 +89,6 @@ PictureRead QtPictureFiles::loadAtMost(const std::string& path, int maxSide) {
   if (wanted > kReadWhole) {
     const QSize size = QImageReader(&file).size();
     if (!fitsBySize(size, maxSide)) return refused(largerThanSides(size, maxSide));
-    if (size.isValid() && static_cast<std::uint64_t>(wanted) > largestFileFor(kind, size.width(), size.height()))
-      return refused(largerThanNeeded(kind, size.width(), size.height()));
     if (!file.seek(0)) return refused(file.errorString().toStdString());
   }
   QByteArray bytes = file.read(wanted);
@@ -102,9 +100,8 @@ PictureRead QtPictureFiles::decode(QByteArray bytes, int maxSide) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
   const auto length = static_cast<std::size_t>(bytes.size());
   if (!bmpLooksComplete(data, length)) return refused("its headers or pixels are cut short");
-  const PictureKind kind = kindOf(bytes);
   // Each scan is decoded over the whole picture, however little it holds.
-  if (kind == PictureKind::Jpeg) {
+  if (kindOf(bytes) == PictureKind::Jpeg) {
     if (const std::size_t scans = jpegScanCount(data, length); scans > kMaxJpegScans)
       return refused("it has " + std::to_string(scans) + " scans, more than the " + std::to_string(kMaxJpegScans) +
                      " a JPEG is read with");
@@ -118,9 +115,6 @@ PictureRead QtPictureFiles::decode(QByteArray bytes, int maxSide) {
   reader.setAutoTransform(false);
   const QSize size = reader.size();
   if (!fitsBySize(size, maxSide)) return refused(largerThanSides(size, maxSide));
-  // A BMP's bytes past its picture are never decoded; in other formats they may be.
-  if (size.isValid() && kind != PictureKind::Bmp && length > largestFileFor(kind, size.width(), size.height()))
-    return refused(largerThanNeeded(kind, size.width(), size.height()));
   // Run-length streams may skip pixels (moves, an early end) that the reader never
   // writes. It fills an image of the size and format it would make itself, so a
   // cleared one keeps those pixels at palette index 0 instead of whatever memory held.
