@@ -9,19 +9,26 @@
 
 namespace dolvane {
 
+namespace {
+// Why a file of this type is not read; empty for a regular file.
+std::string refusalFor(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return "it is a folder";
+  if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+  return {};
+}
+}  // namespace
+
 std::string openPlainFile(const QString& path, QFile& file) {
-  // Without O_NONBLOCK the open of a pipe would wait for a writer. The type is
-  // taken from the open descriptor, so what is checked is what is read.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::strerror(errno);
+  const QByteArray name = QFile::encodeName(path);
+  // Opening a device can act on it (a tape rewinds), so the type is looked at first.
   struct stat st {};
-  std::string refusal;
-  if (::fstat(fd, &st) != 0)
-    refusal = std::strerror(errno);
-  else if (S_ISDIR(st.st_mode))
-    refusal = "it is a folder";
-  else if (!S_ISREG(st.st_mode))
-    refusal = "it is not a regular file";
+  if (::stat(name.constData(), &st) != 0) return std::strerror(errno);
+  if (std::string refusal = refusalFor(st); !refusal.empty()) return refusal;
+  // Should a pipe take the file's place meanwhile, O_NONBLOCK keeps the open from
+  // waiting for a writer, and the type of what was opened is checked again.
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  std::string refusal = ::fstat(fd, &st) != 0 ? std::strerror(errno) : refusalFor(st);
   if (refusal.empty() && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return {};
   if (refusal.empty()) refusal = file.errorString().toStdString();
   ::close(fd);

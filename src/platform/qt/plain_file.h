@@ -6,10 +6,10 @@
 
 namespace dolvane {
 
-// Opens `path` for reading when, after links, it is a regular file. Nothing is
-// read yet, and a pipe or a device does not block the open. Empty when it is
-// open, else why not, as the end of a message: "it is a folder", "it is not a
-// regular file", or the system's reason.
+// Opens `path` for reading when, after links, it is a regular file; a pipe or a
+// device is not opened, so nothing waits or acts on it. Empty when it is open,
+// else why not, as the end of a message: "it is a folder", "it is not a regular
+// file", or the system's reason ("No such file or directory").
 std::string openPlainFile(const QString& path, QFile& file);
 
 // A byte count as a message gives a limit: "1 MiB", "256 KiB", "66 bytes".
