@@ -14,6 +14,7 @@
 #include "platform/qt/qt_picture_files.h"
 #include "platform/rnd.h"
 #include "support/fakes.h"
+#include "ui/hostile_pictures.h"
 #include "ui/real_files_rig.h"
 
 namespace dolvane {
@@ -114,8 +115,9 @@ void BM_SaveAndLoadSetDisk(benchmark::State& state) { customSet(state, QDir::cur
 BENCHMARK(BM_SaveAndLoadSetDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Load Custom Set of a folder whose 240 files are links to one file: a 66-byte
-// run-length bitmap that claims 4096 x 4096, or the largest picture a part file may be.
-void loadSetOf(benchmark::State& state, const QByteArray& file) {
+// run-length bitmap that claims 4096 x 4096, the largest picture a part file may be,
+// or files made to cost a reader time. With `padTo` the file is made that long.
+void loadSetOf(benchmark::State& state, const QByteArray& file, qint64 padTo = 0) {
   QTemporaryDir dir(kTmpfs + QStringLiteral("/dolvane-bench-XXXXXX"));
   QFile first(dir.filePath(QStringLiteral("bmp12.bmp")));
   if (!dir.isValid() || !first.open(QIODevice::WriteOnly) || first.write(file) != file.size()) {
@@ -123,6 +125,7 @@ void loadSetOf(benchmark::State& state, const QByteArray& file) {
     return;
   }
   first.close();
+  if (padTo > 0 && !first.resize(padTo)) state.SkipWithError("no room for the padding");
   for (int s = 13; s < 252; ++s)
     if (::link(QFile::encodeName(first.fileName()).constData(),
                QFile::encodeName(dir.filePath(QStringLiteral("bmp%1.bmp").arg(s))).constData()) != 0)
@@ -165,6 +168,19 @@ void BM_LoadSetOfLargestPartFiles(benchmark::State& state) {
   loadSetOf(state, bitmapHeader(256, 24, 0, QByteArray(256 * 256 * 3, '\x40')));
 }
 BENCHMARK(BM_LoadSetOfLargestPartFiles)->Unit(benchmark::kMillisecond);
+
+// 240 KB progressive JPEGs of 16 x 16 that repeat their last scan, named .bmp.
+void BM_LoadSetOfRepeatedScanJpegs(benchmark::State& state) {
+  loadSetOf(state, test::repeatedScanJpeg(16, 240 * 1024));
+}
+BENCHMARK(BM_LoadSetOfRepeatedScanJpegs)->Unit(benchmark::kMillisecond);
+
+// Valid 1 x 1 bitmaps padded to 128 MiB each (a hole, on tmpfs).
+void BM_LoadSetOfPaddedBitmaps(benchmark::State& state) {
+  QByteArray dot = bitmapHeader(1, 24, 0, QByteArray("\x20\x40\x60\0", 4));
+  loadSetOf(state, dot, 128LL * 1024 * 1024);
+}
+BENCHMARK(BM_LoadSetOfPaddedBitmaps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dolvane

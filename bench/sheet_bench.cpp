@@ -14,8 +14,8 @@ namespace {
 class DiskBmpFiles : public PictureFiles {
  public:
   SaveResult savePng(const RgbaPicture&, const std::string&) override { return {"not timed here"}; }
-  std::optional<Picture> load(const std::string&) override { return std::nullopt; }
-  std::optional<Picture> loadAtMost(const std::string&, int) override { return std::nullopt; }
+  PictureRead load(const std::string&) override { return {std::nullopt, "not timed here"}; }
+  PictureRead loadAtMost(const std::string&, int) override { return {std::nullopt, "not timed here"}; }
   SaveResult save(const Picture& p, const std::string& path) override {
     const int row = (p.width() * 3 + 3) & ~3;
     const std::uint32_t size = 54 + static_cast<std::uint32_t>(row * p.height());

@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto picture =
-      dolvane::QtPictureFiles::decode(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+      dolvane::QtPictureFiles::decode(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)))
+          .picture;
   if (!picture) return 0;
   if (picture->width() <= 0 || picture->height() <= 0 || picture->width() > 4096 || picture->height() > 4096)
     __builtin_trap();

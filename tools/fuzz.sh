@@ -17,8 +17,11 @@ cmake --build "$dir" --target $(printf 'fuzz_%s ' "${targets[@]}")
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
 for t in "${targets[@]}"; do
   mkdir -p "fuzz/corpus/$t" "fuzz/crashes/$t"
+  # A character file may be 1 MiB; its reader's cost shows only near that size.
+  max_len=65536
+  [ "$t" != character_file ] || max_len=$((1024 * 1024))
   echo "== $t for $seconds s"
-  "$dir/fuzz/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=10 -max_len=65536 \
+  "$dir/fuzz/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=10 -max_len="$max_len" \
     -artifact_prefix="fuzz/crashes/$t/" "fuzz/corpus/$t" 2>&1 | grep -E "^Done|INITED|ERROR|SUMMARY|Test unit written" || true
   echo "corpus: $(ls "fuzz/corpus/$t" | wc -l) inputs; failures kept: $(ls "fuzz/crashes/$t" | wc -l)"
 done

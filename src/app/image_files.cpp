@@ -5,7 +5,7 @@ namespace dolvane {
 void ImageFiles::mnuFileOpen_Click() {
   const std::optional<std::string> chosen = fileDialog_.showOpen();
   if (!chosen || chosen->empty()) return;
-  const std::optional<Picture> loaded = files_.load(*chosen);
+  const std::optional<Picture> loaded = files_.load(*chosen).picture;
   // An unreadable file leaves the editor as it was.
   if (!loaded) return;
   // Kept at 32 x 32 so the committed picture is exactly what the editor shows.

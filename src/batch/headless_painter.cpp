@@ -9,9 +9,12 @@ HeadlessPainter::HeadlessPainter(BuiltInLists builtIn, PictureFiles& files, Rand
   model_.Form_Load();
 }
 
-void HeadlessPainter::loadCustomSet(const std::string& folder) {
+bool HeadlessPainter::loadCustomSet(const std::string& folder) {
   model_.customSets.customSetPath = folder.empty() || folder.back() == '/' ? folder : folder + "/";
   model_.customSets.loadCustomSet();
+  for (const ImageList& list : model_.parts.currentSetLists)
+    if (list.count() > 0) return true;
+  return false;
 }
 
 }  // namespace dolvane

@@ -20,8 +20,9 @@ class HeadlessPainter {
 
   MainPainter& model() { return model_; }
   PartColours& colours() { return colours_; }
-  // The custom set of a folder, as Parts > Load Custom Set reads it.
-  void loadCustomSet(const std::string& folder);
+  // The custom set of a folder, as Parts > Load Custom Set reads it; false when
+  // not one part file in it could be read.
+  bool loadCustomSet(const std::string& folder);
 
  private:
   struct NoDialog : FileDialog {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "batch/character_views.h"
+#include "batch/headless_painter.h"
 #include "batch/output_files.h"
 #include "batch/run_checks.h"
 #include "export/character_command.h"
@@ -22,6 +23,13 @@ std::string quoted(const std::string& s) { return quotedName(s); }
 std::optional<std::string> missingFolder(DataFiles& data, const char* option, const std::string& folder) {
   if (folder.empty() || data.isFolder(folder)) return std::nullopt;
   return std::string(option) + " " + quoted(folder) + ": no such folder";
+}
+
+// A folder without one readable part file would build every character from the
+// built-in parts it starts with, which is not what was asked for.
+std::optional<std::string> noPartFiles(HeadlessPainter& painter, const std::string& folder) {
+  if (folder.empty() || painter.loadCustomSet(folder)) return std::nullopt;
+  return "--parts: no part files in " + quoted(folder) + " (bmp12.bmp to bmp251.bmp)";
 }
 
 std::vector<Picture> chosenViews(const Views& views, View view) {
@@ -60,13 +68,13 @@ JobResult runRender(const RenderJob& job, BatchServices s) {
   if (auto missing = missingFolder(s.data, "--parts", job.parts)) return failed(*missing);
   if (auto clash = outputClash(renderInputs(job), renderOutputs(job), s.data)) return failed(*clash);
   const ReadResult file = s.data.read(job.character, kCharacterMaxBytes);
-  if (!file.ok()) return failed(openFailedMessage(job.character, "the file cannot be read"));
+  if (!file.ok()) return failed(openFailedMessage(job.character, file.error));
   const CharacterRead read = parseCharacter(file.bytes);
   if (!read.character) return failed(openFailedMessage(job.character, read.problem));
 
   Rnd rnd;
   HeadlessPainter painter(s.builtIn, s.pictures, rnd);
-  if (!job.parts.empty()) painter.loadCustomSet(job.parts);
+  if (auto none = noPartFiles(painter, job.parts)) return failed(*none);
   const std::vector<Picture> views = chosenViews(renderCharacter(painter, *read.character), job.view);
 
   std::vector<OutputFile> files;
@@ -89,7 +97,7 @@ JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<v
 
   auto rnd = job.seed ? std::make_unique<Rnd>(*job.seed) : std::make_unique<Rnd>();
   HeadlessPainter painter(s.builtIn, s.pictures, *rnd);
-  if (!job.parts.empty()) painter.loadCustomSet(job.parts);
+  if (auto none = noPartFiles(painter, job.parts)) return failed(*none);
   painter.colours().Check1_Click(job.randomColours);
   const std::vector<RandomCharacter> characters = randomCharacters(painter, job.count, progress);
 

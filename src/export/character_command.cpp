@@ -27,7 +27,7 @@ void CharacterCommand::openCharacter(const std::string& path) {
   }
   const ReadResult file = services_.dataFiles.read(path, kCharacterMaxBytes);
   if (!file.ok()) {
-    m_.services().messages.showOk(openFailedMessage(path, "the file cannot be read"), kAppTitle);
+    m_.services().messages.showOk(openFailedMessage(path, file.error), kAppTitle);
     return;
   }
   const CharacterRead read = parseCharacter(file.bytes);

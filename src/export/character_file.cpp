@@ -1,6 +1,8 @@
 #include "export/character_file.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "colours/json_limits.h"
@@ -11,7 +13,11 @@ namespace dolvane {
 
 namespace {
 
+// Written with its keys in a fixed order; read into sorted objects, whose key
+// look-up takes the same time however many keys a file brings (an ordered object
+// looks each key up in turn, so a megabyte of keys took minutes to read).
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
 std::string keyIs(const std::string& path, const std::string& rest) { return '"' + path + "\" is " + rest; }
 
@@ -26,6 +32,16 @@ Json byCategory(const std::array<int, kCategories>& values) {
   return out;
 }
 
+// A whole number in [lo, hi] as the file writes it. A number past the signed range
+// is kept unsigned; converted first, 18446744073709551615 would read as -1.
+bool wholeIn(const ReadJson& v, long long lo, long long hi) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    return hi >= 0 && u <= static_cast<std::uint64_t>(hi) && static_cast<long long>(u) >= lo;
+  }
+  return v.is_number_integer() && v.get<std::int64_t>() >= lo && v.get<std::int64_t>() <= hi;
+}
+
 // A checked read that stops at the first problem and keeps it.
 class Checker {
  public:
@@ -33,7 +49,7 @@ class Checker {
 
   bool ok() const { return problem.empty(); }
 
-  const Json* member(const Json& object, const std::string& key, const std::string& path) {
+  const ReadJson* member(const ReadJson& object, const std::string& key, const std::string& path) {
     if (!ok()) return nullptr;
     const auto it = object.find(key);
     if (it == object.end()) {
@@ -43,26 +59,26 @@ class Checker {
     return &*it;
   }
 
-  const Json* object(const Json& parent, const std::string& key, const std::string& path) {
-    const Json* v = member(parent, key, path);
+  const ReadJson* object(const ReadJson& parent, const std::string& key, const std::string& path) {
+    const ReadJson* v = member(parent, key, path);
     if (v && !v->is_object()) fail(path, *v, "an object");
     return ok() ? v : nullptr;
   }
 
-  std::optional<int> whole(const Json& parent, const std::string& key, const std::string& path, int lo, int hi,
+  std::optional<int> whole(const ReadJson& parent, const std::string& key, const std::string& path, int lo, int hi,
                            const std::string& what) {
-    const Json* v = member(parent, key, path);
+    const ReadJson* v = member(parent, key, path);
     if (!v) return std::nullopt;
-    if (!v->is_number_integer() || v->get<long long>() < lo || v->get<long long>() > hi) {
+    if (!wholeIn(*v, lo, hi)) {
       fail(path, *v, what);
       return std::nullopt;
     }
     return v->get<int>();
   }
 
-  void byCategory(const Json& parent, const std::string& key, const std::string& path, int lo, int hi,
+  void byCategory(const ReadJson& parent, const std::string& key, const std::string& path, int lo, int hi,
                   const std::string& what, std::array<int, kCategories>& into) {
-    const Json* values = object(parent, key, path);
+    const ReadJson* values = object(parent, key, path);
     for (const auto& row : kCatalogue) {
       if (!values) return;
       const std::string name = categoryName(row.category);
@@ -70,7 +86,7 @@ class Checker {
     }
   }
 
-  void fail(const std::string& path, const Json& value, const std::string& what) {
+  void fail(const std::string& path, const ReadJson& value, const std::string& what) {
     problem = keyIs(path, shownValue(value) + ", not " + what);
   }
 };
@@ -90,8 +106,8 @@ std::string characterJson(const Character& character) {
 }
 
 CharacterRead parseCharacter(const std::string& text) {
-  const ShallowJson<Json> parsed = parseShallow<Json>(text);
-  const Json& file = parsed.value;
+  const ShallowJson<ReadJson> parsed = parseShallow<ReadJson>(text);
+  const ReadJson& file = parsed.value;
   if (file.is_discarded()) return {std::nullopt, "not a JSON file"};
   if (parsed.tooDeep)
     return {std::nullopt,
@@ -99,22 +115,25 @@ CharacterRead parseCharacter(const std::string& text) {
   if (!file.is_object()) return {std::nullopt, "not a character file: a JSON object was expected"};
   Checker check;
   Character c;
-  if (const Json* format = check.member(file, "format", "format"); format && *format != kCharacterFormat)
+  if (const ReadJson* format = check.member(file, "format", "format"); format && *format != kCharacterFormat)
     check.fail("format", *format, '"' + std::string(kCharacterFormat) + '"');
-  if (const Json* version = check.member(file, "version", "version"); version) {
-    if (!version->is_number_integer() || version->get<long long>() < 1)
+  if (const ReadJson* version = check.member(file, "version", "version"); version) {
+    // Any whole number from 1 up is a version, however large: a later one is named as such.
+    const bool counts = version->is_number_unsigned() ? version->get<std::uint64_t>() >= 1
+                                                      : wholeIn(*version, 1, std::numeric_limits<long long>::max());
+    if (!counts)
       check.fail("version", *version, "a version number");
-    else if (version->get<long long>() > kCharacterVersion)
+    else if (!wholeIn(*version, 1, kCharacterVersion))
       check.problem = keyIs("version", shownValue(*version) + ", newer than this program reads (" +
                                            std::to_string(kCharacterVersion) + ")");
   }
   check.byCategory(file, "parts", "parts", 0, kVariants - 1, "a variant 0 to 11", c.variants);
-  if (const Json* order = check.object(file, "order", "order")) {
+  if (const ReadJson* order = check.object(file, "order", "order")) {
     const std::string what = "an order -1 to 10";
     check.byCategory(*order, "front", "order.front", kLowestOrder, kHighestOrder, what, c.front);
     check.byCategory(*order, "back", "order.back", kLowestOrder, kHighestOrder, what, c.back);
   }
-  if (const Json* colour = check.member(file, "transparent", "transparent")) {
+  if (const ReadJson* colour = check.member(file, "transparent", "transparent")) {
     const auto parsed = colour->is_string() ? colourOfHashText(colour->get<std::string>()) : std::nullopt;
     if (parsed)
       c.transparent = *parsed;
@@ -122,7 +141,7 @@ CharacterRead parseCharacter(const std::string& text) {
       check.fail("transparent", *colour, "a colour \"#RRGGBB\"");
   }
   if (const auto colours = file.find("colours"); check.ok() && colours != file.end()) {
-    MappingFromJson read = mappingFromJson(nlohmann::json(*colours));
+    MappingFromJson read = mappingFromJson(*colours);
     if (!read.problems.empty())
       check.problem = read.problems.front();
     else if (auto onto = mappingOntoKey(read.mapping, c.transparent))

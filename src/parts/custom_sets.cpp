@@ -47,7 +47,8 @@ void CustomSets::loadCustomSet() {
     const int first = PartSlots::firstSlotOf(n);
     // A list takes a picture only at count + 1, so the files after a gap could never go in.
     for (int s = first; s < first + kVariants; ++s)
-      if (!list.add(s - first + 1, partOf(files_.loadAtMost(customSetPath + fileName(s), kLargestPartFile)))) break;
+      if (!list.add(s - first + 1, partOf(files_.loadAtMost(customSetPath + fileName(s), kLargestPartFile).picture)))
+        break;
   }
   for (int n = 1; n <= kPartLists; ++n) {
     const ImageList& list = parts_.currentSetLists[static_cast<std::size_t>(n - 1)];

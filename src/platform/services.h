@@ -55,14 +55,21 @@ class SettingsStore {
   virtual SaveResult flush() { return {}; }
 };
 
+// The outcome of reading a picture file: the picture, or why there is none.
+struct PictureRead {
+  std::optional<Picture> picture;
+  std::string error;  // empty when it was read
+  bool ok() const { return picture.has_value(); }
+};
+
 class PictureFiles {
  public:
   virtual ~PictureFiles() = default;
-  // Nothing for a file that is missing, unreadable, not a picture or too large.
-  virtual std::optional<Picture> load(const std::string& path) = 0;
-  // The same, and nothing for a picture wider or taller than `maxSide`, refused by
+  // No picture for a file that is missing, unreadable, not a picture or too large.
+  virtual PictureRead load(const std::string& path) = 0;
+  // The same, and none for a picture wider or taller than `maxSide`, refused by
   // the size its header gives before the rest of the file is read.
-  virtual std::optional<Picture> loadAtMost(const std::string& path, int maxSide) = 0;
+  virtual PictureRead loadAtMost(const std::string& path, int maxSide) = 0;
   // Writes a 24-bit BMP; an existing file is replaced only by a complete new one.
   virtual SaveResult save(const Picture& picture, const std::string& path) = 0;
   // Writes a 32-bit RGBA PNG, on the same terms.

@@ -244,7 +244,15 @@ TEST_F(BatchTest, FailuresNameTheFileOrOptionAndLeaveNothing) {
       {"bad file", [&] { return runRender(renderJob("/c/bad.dolvane.json", "/out/a.png"), services); },
        R"(Could not open "/c/bad.dolvane.json": "version" is 3, newer than this program reads (1))"},
       {"missing file", [&] { return runRender(renderJob("/c/none.dolvane.json", "/out/a.png"), services); },
-       R"(Could not open "/c/none.dolvane.json": the file cannot be read)"},
+       R"(Could not open "/c/none.dolvane.json": No such file or directory)"},
+      {"parts folder without part files",
+       [&] {
+         data.folders.insert("/empty");
+         RandomJob job = randomJob(1, "/out/a.png");
+         job.parts = "/empty";
+         return runRandom(job, services);
+       },
+       R"(--parts: no part files in "/empty" (bmp12.bmp to bmp251.bmp))"},
       {"missing parts",
        [&] {
          RandomJob job = randomJob(1, "/out/a.png");

@@ -1,6 +1,7 @@
 // Part colours at a build and a random build, the rows of the colour window and its settings.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "colours/chosen_colours.h"
@@ -8,6 +9,7 @@
 #include "parts/parts_fixtures.h"
 #include "platform/rnd.h"
 #include "support/features.h"
+#include "support/hostile_inputs.h"
 
 namespace dolvane {
 namespace {
@@ -304,12 +306,16 @@ TEST(PartColours, TheWindowsStateIsKeptInTheSettings) {
   // A stored value that is not JSON, or no value, or one nested far too deep to be
   // a mapping: no mapping, random colours off.
   const std::string deep = R"({"head": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
-  for (const char* stored : {"{not json", "[]", "", deep.c_str()}) {
+  // A megabyte of keys, none a category, is read and left out at once.
+  const std::string keys = test::withManyKeys(R"({"head": {}})", 1024 * 1024);
+  for (const char* stored : {"{not json", "[]", "", deep.c_str(), keys.c_str()}) {
+    const auto start = std::chrono::steady_clock::now();
     test::FeatureHarness bad(false, BuiltInLists{});
     if (*stored) bad.h.settings.values["Dolvane/PartColours/mapping"] = stored;
     bad.h.model.Form_Load();
     EXPECT_TRUE(bad.colours.mapping.empty()) << stored;
     EXPECT_FALSE(bad.colours.randomColours) << stored;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   }
 }
 

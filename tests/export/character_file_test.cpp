@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "colours/chosen_colours.h"
 #include "export/character_state.h"
 #include "support/export_fakes.h"
 #include "support/features.h"
+#include "support/hostile_inputs.h"
 
 namespace dolvane {
 namespace {
@@ -132,6 +134,18 @@ TEST(CharacterFile, BadFilesNameTheFirstProblem) {
       {withValue("/order/front/arms", "11"), R"("order.front.arms" is 11, not an order -1 to 10)"},
       {withValue("/order/back/weapons", "-2"), R"("order.back.weapons" is -2, not an order -1 to 10)"},
       {withValue("/order/back", "[]"), R"("order.back" is [], not an object)"},
+      // Numbers as written: past the signed range they must not wrap round into it.
+      {withValue("/order/front/head", "18446744073709551615"),
+       R"("order.front.head" is 18446744073709551615, not an order -1 to 10)"},
+      {withValue("/order/back/legs", "-9223372036854775808"),
+       R"("order.back.legs" is -9223372036854775808, not an order -1 to 10)"},
+      {withValue("/parts/arms", "18446744073709551617"),
+       R"("parts.arms" is 1.8446744073709552e+19, not a variant 0 to 11)"},
+      {withValue("/parts/arms", "4294967297"), R"("parts.arms" is 4294967297, not a variant 0 to 11)"},
+      {withValue("/version", "18446744073709551615"),
+       R"("version" is 18446744073709551615, newer than this program reads (1))"},
+      {withValue("/version", "0"), R"("version" is 0, not a version number)"},
+      {withValue("/version", "-18"), R"("version" is -18, not a version number)"},
       {withValue("/transparent", R"("red")"), R"("transparent" is "red", not a colour "#RRGGBB")"},
       {withValue("/transparent", R"("#12345G")"), R"("transparent" is "#12345G", not a colour "#RRGGBB")"},
       {withValue("/colours", R"({"torso": {"#C0C0C0": "red"}})"),
@@ -158,6 +172,41 @@ TEST(CharacterFile, BadFilesNameTheFirstProblem) {
     const CharacterRead read = parseCharacter(c.text);
     EXPECT_FALSE(read.character) << c.text;
     EXPECT_EQ(read.problem, c.problem) << c.text;
+  }
+}
+
+// A valid file with `colours` as its part colours, put in as text.
+std::string withColours(const std::string& colours) {
+  std::string text = characterJson(sample());
+  return text.substr(0, text.rfind('}')) + ",\"colours\": " + colours + "}";
+}
+
+// A megabyte of keys: read or refused at once, never in time that grows with the
+// square of the key count.
+TEST(CharacterFile, AMegabyteOfKeysIsReadOrRefusedWithinTwoSeconds) {
+  const struct {
+    std::string text;
+    bool reads;
+    std::string problem;
+  } cases[] = {
+      {test::withManyKeys(characterJson(coloured()), kCharacterMaxBytes), true, {}},
+      {test::withManyKeys("{}", kCharacterMaxBytes), false, R"("format" is missing)"},
+      {withColours(test::withManyKeys(R"({"torso": {}})", kCharacterMaxBytes - 1000)), false,
+       R"(colours: "k0" is not a part category)"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_LE(c.text.size(), kCharacterMaxBytes);
+    ASSERT_GT(c.text.size(), kCharacterMaxBytes - 2000);
+    const auto start = std::chrono::steady_clock::now();
+    const CharacterRead read = parseCharacter(c.text);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(ms, 2000);
+    EXPECT_EQ(read.character.has_value(), c.reads) << read.problem;
+    if (c.reads) {
+      EXPECT_EQ(*read.character, coloured());
+    }
+    EXPECT_EQ(read.problem, c.problem);
   }
 }
 
@@ -264,7 +313,7 @@ TEST_F(CharacterWindow, BadOrMissingFileIsToldAndChangesNothing) {
   ASSERT_EQ(h.messages.notices.size(), 2u);
   EXPECT_EQ(h.messages.notices[0].prompt,
             R"(Could not open "/tmp/bad.dolvane.json": "parts.legs" is 40, not a variant 0 to 11)");
-  EXPECT_EQ(h.messages.notices[1].prompt, R"(Could not open "/tmp/none.dolvane.json": the file cannot be read)");
+  EXPECT_EQ(h.messages.notices[1].prompt, R"(Could not open "/tmp/none.dolvane.json": No such file or directory)");
   EXPECT_EQ(h.messages.notices[0].title, "Dolvane");
   // Cancel changes nothing and tells nothing.
   x.menu.characters.mnuOpenCharacter_Click();

@@ -51,5 +51,33 @@ TEST(BmpCheck, CompleteAndCutFiles) {
   for (const auto& c : cases) EXPECT_EQ(bmpLooksComplete(c.bytes.data(), c.bytes.size()), c.complete) << c.what;
 }
 
+// Palette and masks are read right after the header, so they count even when the
+// offset points before their end; what lies past the pixels never counts.
+TEST(BmpCheck, BytesNeededFollowTheHeaderNotTheFile) {
+  constexpr std::uint64_t kTables = 14 + 40 + 16 + 1024;
+  const auto farOffset = [] {
+    auto b = bmp(2, 2, 24, 0, 0);
+    const std::uint32_t offset = 1 << 20;
+    std::memcpy(&b[10], &offset, 4);
+    return b;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    std::optional<std::uint64_t> needed;
+  } cases[] = {
+      {"1 x 1 24-bit", bmp(1, 1, 24, 0, 4), kTables + 4},
+      {"1 x 1 padded", bmp(1, 1, 24, 0, 1 << 20), kTables + 4},
+      {"256 x 256 32-bit, top-down", bmp(256, -256, 32, 0, 0), kTables + 256 * 256 * 4},
+      {"pixels far into the file", farOffset(), (1u << 20) + 2 * 8},
+      {"run-length 8-bit, 4 x 2", bmp(4, 2, 8, 1, 0), kTables + 2 * 4 * 2 + 2 * 2 + 2},
+      {"JPEG inside", bmp(4, 2, 24, 4, 0), std::nullopt},
+      {"zero width", bmp(0, 2, 24, 0, 0), std::nullopt},
+      {"header cut short", std::vector<std::uint8_t>{'B', 'M', 1, 2, 3}, std::nullopt},
+      {"not a bitmap", std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(bmpBytesNeeded(c.bytes.data(), c.bytes.size()), c.needed) << c.what;
+}
+
 }  // namespace
 }  // namespace dolvane

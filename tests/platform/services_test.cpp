@@ -56,7 +56,11 @@ TEST(Controls, WholeNumberInRange) {
                {"3.5", std::nullopt},
                {"x", std::nullopt},
                {" 7 ", 7},
-               {"4a", std::nullopt}};
+               {"4a", std::nullopt},
+               // Past the range of any integer type: refused as written, never wrapped round.
+               {"18446744073709551615", std::nullopt},
+               {"4294967295", std::nullopt},
+               {"-18446744073709551617", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(wholeNumberIn(c.text, -1, 10), c.value) << '"' << c.text << '"';
 }
 

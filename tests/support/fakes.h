@@ -89,14 +89,15 @@ class MemoryPictureFiles : public PictureFiles {
  public:
   std::map<std::string, Picture> files;
   std::vector<std::string> failing;
-  std::optional<Picture> load(const std::string& path) override {
+  PictureRead load(const std::string& path) override {
     auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
+    if (it == files.end()) return {std::nullopt, "No such file or directory"};
+    return {it->second, {}};
   }
-  std::optional<Picture> loadAtMost(const std::string& path, int maxSide) override {
-    auto p = load(path);
-    if (p && (p->width() > maxSide || p->height() > maxSide)) return std::nullopt;
+  PictureRead loadAtMost(const std::string& path, int maxSide) override {
+    PictureRead p = load(path);
+    if (p.picture && (p.picture->width() > maxSide || p.picture->height() > maxSide))
+      return {std::nullopt, "too large"};
     return p;
   }
   SaveResult save(const Picture& picture, const std::string& path) override {

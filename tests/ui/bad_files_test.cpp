@@ -19,6 +19,7 @@
 
 #include "platform/qt/qt_convert.h"
 #include "support/pictures.h"
+#include "ui/hostile_pictures.h"
 #include "ui/real_files_rig.h"
 
 namespace dolvane {
@@ -351,14 +352,19 @@ struct BadFilesTest : testing::Test, test::RealFilesRig {
   // Load Custom Set from a folder with the file as the first of one range and the
   // second of another, each beside a valid file: the slots each part reads as,
   // or nothing for a file refused with everything else as it should be.
-  std::optional<Picture> loadAsPart(const QString& folder, const QByteArray& content) {
+  // With `padTo`, the two files are made that long.
+  std::optional<Picture> loadAsPart(const QString& folder, const QByteArray& content, qint64 padTo = 0) {
     m.parts.slot(12).setPicture(kept[0]);
     m.parts.slot(13).setPicture(kept[1]);
     m.parts.slot(25).setPicture(kept[2]);
-    write(folder + "/bmp12.bmp", content);
+    for (const char* name : {"/bmp12.bmp", "/bmp25.bmp"}) {
+      const std::string written = write(folder + name, content);
+      if (padTo > 0) {
+        EXPECT_TRUE(QFile::resize(QString::fromStdString(written), padTo));
+      }
+    }
     write(folder + "/bmp13.bmp", pngOf(known));
     write(folder + "/bmp24.bmp", pngOf(known));
-    write(folder + "/bmp25.bmp", content);
     h.fileDialog.answers = {dir.filePath(folder + "/anything.bmp").toStdString()};
     m.mnuToolLoadSet_Click();
     for (int s = 0; s < PartSlots::kSlots; ++s) EXPECT_EQ(m.parts.slot(s).image().pixels().size(), 32u * 32u);
@@ -394,6 +400,54 @@ TEST_F(BadFilesTest, EachVariantIsReadRightOrRefusedByOpenAndLoadCustomSet) {
     } else {
       EXPECT_FALSE(opened) << test::rowsOf(*opened)[0];
       EXPECT_FALSE(part);
+    }
+  }
+}
+
+// Files made to cost a reader time, by Open and as parts: each is read or refused
+// within two seconds. A bitmap is read as far as its picture reaches, however long
+// the file; a JPEG is refused when it repeats scans or is larger than its picture
+// can need. Padding is a hole in the file, so it takes no room on disk.
+TEST_F(BadFilesTest, FilesMadeToCostTimeAreReadOrRefusedWithinTwoSeconds) {
+  const Picture s = sample();
+  const QByteArray bitmap = bmp({.width = s.width(), .height = s.height()}, {}, rows(s, 24, false, bgr));
+  const QByteArray dot = bmp({.width = 1, .height = 1}, {}, rows(Picture(1, 1, kRed), 24, false, bgr));
+  const QByteArray partJpeg = test::repeatedScanJpeg(16, 240 * 1024);
+  const QByteArray bigJpeg = test::repeatedScanJpeg(16, 8 * 1024 * 1024);
+  ASSERT_GT(partJpeg.size(), 200 * 1024);
+  constexpr qint64 kMiB = 1024 * 1024;
+  const struct {
+    const char* name;
+    QByteArray file;
+    qint64 padTo;
+    std::optional<Picture> reads;
+    bool partToo = true;  // false: larger than any part file can be
+  } cases[] = {
+      {"1 x 1 bitmap padded to 128 MiB", dot, 128 * kMiB, Picture(1, 1, kRed)},
+      {"bitmap padded to 1 GiB", bitmap, 1024 * kMiB, s},
+      {"240 KB JPEG repeating one scan", partJpeg, 0, {}},
+      {"8 MB JPEG repeating one scan", bigJpeg, 0, {}},
+      {"PNG padded to 8 MB", pngOf(s), 8 * kMiB, s, false},
+      {"JPEG padded to 129 MiB", test::repeatedScanJpeg(16, 0), 129 * kMiB, {}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = write(QStringLiteral("costly%1.bmp").arg(n), c.file);
+    if (c.padTo > 0) {
+      ASSERT_TRUE(QFile::resize(QString::fromStdString(path), c.padTo));
+    }
+    QElapsedTimer t;
+    t.start();
+    const std::optional<Picture> opened = open(path);
+    EXPECT_LT(t.elapsed(), 2000);
+    t.restart();
+    const std::optional<Picture> part = loadAsPart(QStringLiteral("costly%1").arg(n++), c.file, c.padTo);
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_EQ(opened.has_value(), c.reads.has_value());
+    EXPECT_EQ(part, c.partToo ? c.reads : std::nullopt);
+    if (opened && c.reads) {
+      EXPECT_EQ(*opened, c.reads->cropped(32, 32, kWhite));
     }
   }
 }
@@ -494,6 +548,7 @@ TEST_F(BadFilesTest, HostileSetsLoadInUnderTwoSeconds) {
     const char* name;
     QByteArray first;
     qint64 size;
+    std::optional<Picture> reads = {};  // what every slot shows; nothing: the set is refused
   };
   const Set sets[] = {
       {"run-length bombs",
@@ -502,6 +557,9 @@ TEST_F(BadFilesTest, HostileSetsLoadInUnderTwoSeconds) {
        66},
       {"4096 x 4096 PNGs named .bmp", png, png.size()},
       {"50 MB bitmaps", bigBmp, 54 + 4096LL * 4096 * 3},
+      {"JPEGs repeating one scan", test::repeatedScanJpeg(16, 240 * 1024), 240 * 1024},
+      {"1 x 1 bitmaps padded to 128 MiB", bmp({.width = 1, .height = 1}, {}, rows(Picture(1, 1, kRed), 24, false, bgr)),
+       128LL * 1024 * 1024, Picture(1, 1, kRed)},
   };
   for (const Set& set : sets) {
     SCOPED_TRACE(set.name);
@@ -518,6 +576,11 @@ TEST_F(BadFilesTest, HostileSetsLoadInUnderTwoSeconds) {
     t.start();
     m.mnuToolLoadSet_Click();
     EXPECT_LT(t.elapsed(), 2000);
+    if (set.reads) {
+      for (int n = 1; n <= kPartLists; ++n) EXPECT_EQ(m.parts.currentSetLists[n - 1].count(), kVariants) << n;
+      for (int s = 12; s < 252; ++s) EXPECT_EQ(m.parts.slot(s).picture(), set.reads) << s;
+      continue;
+    }
     EXPECT_EQ(m.parts.slot(12).image(), slot12);
     for (int n = 1; n <= kPartLists; ++n) EXPECT_EQ(m.parts.currentSetLists[n - 1].count(), 0) << n;
   }

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "export/character_state.h"
 #include "platform/qt/qt_picture_files.h"
 #include "support/features.h"
+#include "support/hostile_inputs.h"
 
 namespace dolvane {
 namespace {
@@ -78,7 +80,7 @@ TEST_F(CommandLineTest, RenderWritesTheWindowsBuildAsBmpAndPng) {
 
   test::Harness h;
   openCharacterInto(h.model, knight());
-  const std::optional<Picture> bmp = QtPictureFiles().load(at("knight.bmp").toStdString());
+  const std::optional<Picture> bmp = QtPictureFiles().load(at("knight.bmp").toStdString()).picture;
   ASSERT_TRUE(bmp);
   ASSERT_EQ(bmp->width(), 96);
   Picture rebuilt(96, 32);
@@ -110,7 +112,7 @@ TEST_F(CommandLineTest, RenderDrawsTheFilesPartColours) {
   ASSERT_EQ(dolvane({"render", "knight.dolvane.json", "-o", "knight.bmp"}, dir.path()).status, 0);
 
   openCharacterInto(f.h.model, coloured, &f.colours.mapping);
-  const std::optional<Picture> bmp = QtPictureFiles().load(at("knight.bmp").toStdString());
+  const std::optional<Picture> bmp = QtPictureFiles().load(at("knight.bmp").toStdString()).picture;
   ASSERT_TRUE(bmp);
   ASSERT_EQ(bmp->width(), 96);
   int blue = 0;
@@ -162,7 +164,7 @@ TEST_F(CommandLineTest, FailuresSayWhyWithTheirStatusAndLeaveNothing) {
        R"(dolvane render: Could not open "bad.dolvane.json": "parts.head" is missing)"},
       {{"render", "none.dolvane.json", "-o", "out.png"},
        1,
-       R"(dolvane render: Could not open "none.dolvane.json": the file cannot be read)"},
+       R"(dolvane render: Could not open "none.dolvane.json": No such file or directory)"},
       {{"random", "--count", "3", "-o", "out.png", "--characters", "nowhere"},
        1,
        R"(dolvane random: --characters "nowhere": no such folder)"},
@@ -279,6 +281,50 @@ TEST_F(CommandLineTest, OutputEndingsAreReadInAnyCase) {
   EXPECT_EQ(QImageReader(at("Hero.PNG")).format(), "png");
   EXPECT_EQ(QImageReader(at("Hero.BMP")).format(), "bmp");
   EXPECT_TRUE(contentOf(at("Hero.json")).contains(R"("image": "Hero.PNG")")) << contentOf(at("Hero.json")).data();
+}
+
+// What cannot be read says why, and what reads wrong is refused before any work.
+TEST_F(CommandLineTest, RefusedInputsSayWhichProblemTheyHave) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath("folder.dolvane.json") && QDir(dir.path()).mkpath("no parts"));
+  ASSERT_EQ(mkfifo(at("pipe.dolvane.json").toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), at("zero.dolvane.json")));
+  const std::string valid = characterJson(knight());
+  write("over.dolvane.json", valid);
+  ASSERT_TRUE(QFile::resize(at("over.dolvane.json"), qint64{kCharacterMaxBytes} + 1));
+  write("huge.dolvane.json", valid);
+  ASSERT_TRUE(QFile::resize(at("huge.dolvane.json"), 100'000'000));
+  write("keys.dolvane.json", test::withManyKeys("{}", kCharacterMaxBytes));
+  write("far.dolvane.json", [&] {
+    std::string text = valid;
+    const std::string head = "\"head\": 6";  // the front order of the head
+    return text.replace(text.find(head), head.size(), "\"head\": 18446744073709551615");
+  }());
+  write("knight.dolvane.json", valid);
+  const struct {
+    QStringList arguments;
+    QString message;
+  } cases[] = {
+      {{"folder.dolvane.json"}, R"(Could not open "folder.dolvane.json": it is a folder)"},
+      {{"pipe.dolvane.json"}, R"(Could not open "pipe.dolvane.json": it is not a regular file)"},
+      {{"zero.dolvane.json"}, R"(Could not open "zero.dolvane.json": it is not a regular file)"},
+      {{"over.dolvane.json"}, R"(Could not open "over.dolvane.json": it is larger than 1 MiB)"},
+      {{"huge.dolvane.json"}, R"(Could not open "huge.dolvane.json": it is larger than 1 MiB)"},
+      {{"keys.dolvane.json"}, R"(Could not open "keys.dolvane.json": "format" is missing)"},
+      {{"far.dolvane.json"},
+       R"(Could not open "far.dolvane.json": "order.front.head" is 18446744073709551615, not an order -1 to 10)"},
+      {{"knight.dolvane.json", "--parts", "no parts"},
+       R"(--parts: no part files in "no parts" (bmp12.bmp to bmp251.bmp))"},
+  };
+  for (const auto& c : cases) {
+    const QStringList arguments = QStringList{"render"} + c.arguments + QStringList{"-o", "out.png"};
+    QElapsedTimer t;
+    t.start();
+    const Outcome r = dolvane(arguments, dir.path());
+    EXPECT_LT(t.elapsed(), 2000) << arguments.join(' ').toStdString();
+    EXPECT_EQ(r.status, 1) << arguments.join(' ').toStdString();
+    EXPECT_EQ(r.err, "dolvane render: " + c.message + "\n");
+  }
+  EXPECT_FALSE(QFile::exists(at("out.png")));
 }
 
 TEST_F(CommandLineTest, EachCommandHasItsHelp) {

@@ -1,5 +1,7 @@
 // The Qt data files: the size bound, plain files only, writes that replace a file whole or not at all.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,38 @@ TEST_F(DataFilesTest, ReadsUpToTheBoundAndNoFurther) {
     const ReadResult none = files.read(p, 100);
     EXPECT_FALSE(none.ok()) << p;
     EXPECT_FALSE(none.tooLarge) << p;
+  }
+}
+
+TEST_F(DataFilesTest, ARefusedReadSaysWhich) {
+  const std::string text(100, 'x');
+  ASSERT_TRUE(files.write(path("over.json"), text + "y").ok());
+  ASSERT_TRUE(files.write(path("huge.json"), text).ok());
+  ASSERT_TRUE(QFile::resize(dir.filePath(QStringLiteral("huge.json")), 100'000'000));
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("folder.json")));
+  ASSERT_EQ(mkfifo(path("pipe.json").c_str(), 0600), 0);
+  ASSERT_TRUE(files.write(path("locked.json"), text).ok());
+  ASSERT_TRUE(QFile::setPermissions(dir.filePath(QStringLiteral("locked.json")), QFileDevice::WriteOwner));
+  const bool root = ::geteuid() == 0;
+  const struct {
+    std::string path;
+    std::size_t bound;
+    std::string error;
+  } cases[] = {
+      {path("over.json"), 100, "it is larger than 100 bytes"},
+      {path("over.json"), 1, "it is larger than 1 byte"},
+      {path("huge.json"), 1024 * 1024, "it is larger than 1 MiB"},
+      {path("huge.json"), 2048, "it is larger than 2 KiB"},
+      {path("folder.json"), 100, "it is a folder"},
+      {path("pipe.json"), 100, "it is not a regular file"},
+      {"/dev/zero", 100, "it is not a regular file"},
+      {path("missing.json"), 100, "No such file or directory"},
+      {path("locked.json"), 100, root ? "" : "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    const ReadResult r = files.read(c.path, c.bound);
+    EXPECT_EQ(r.error, c.error) << c.path;
+    EXPECT_EQ(r.tooLarge, c.error.find("larger") != std::string::npos) << c.path;
   }
 }
 

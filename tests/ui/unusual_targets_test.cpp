@@ -54,7 +54,7 @@ TEST_F(SpecialFilesTest, ALinkToAPlainFileIsFollowed) {
   ASSERT_TRUE(QFile::link(at("real.bmp"), at("link.bmp")));
   ASSERT_TRUE(files.save(Picture(32, 32, kBlue), path("link.bmp")).ok());
   EXPECT_EQ(typeOf("link.bmp"), static_cast<mode_t>(S_IFLNK));
-  EXPECT_EQ(files.load(path("real.bmp")), Picture(32, 32, kBlue));
+  EXPECT_EQ(files.load(path("real.bmp")).picture, Picture(32, 32, kBlue));
 }
 
 // What tells a run that an output would replace one of its inputs: names of one

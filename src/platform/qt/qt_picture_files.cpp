@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QCursor>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
@@ -12,7 +11,9 @@
 
 #include "export/png_encoding.h"
 #include "platform/bmp_check.h"
+#include "platform/picture_bounds.h"
 #include "platform/qt/checked_write.h"
+#include "platform/qt/plain_file.h"
 #include "platform/qt/qt_convert.h"
 
 namespace dolvane {
@@ -44,29 +45,67 @@ void widenChannels(QImage& image, ChannelBits bits) {
 bool fitsBySize(QSize size, int maxSide) {
   return !size.isValid() || (size.width() <= maxSide && size.height() <= maxSide);
 }
+
+std::string sidesText(std::int64_t width, std::int64_t height) {
+  return std::to_string(width) + " \u00d7 " + std::to_string(height);
+}
+std::string largerThanSides(QSize size, int maxSide) {
+  return "it is " + sidesText(size.width(), size.height()) + ", larger than " + sidesText(maxSide, maxSide);
+}
+std::string largerThanNeeded(PictureKind kind, std::int64_t width, std::int64_t height) {
+  return std::string("it is larger than a ") + kindName(kind) + " of " + sidesText(width, height) + " can be";
+}
+
+PictureKind kindOf(const QByteArray& bytes) {
+  return pictureKindOf(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                       static_cast<std::size_t>(bytes.size()));
+}
+
+PictureRead refused(std::string reason) { return {std::nullopt, std::move(reason)}; }
 }  // namespace
 
-std::optional<Picture> QtPictureFiles::load(const std::string& path) { return loadAtMost(path, kMaxSide); }
+PictureRead QtPictureFiles::load(const std::string& path) { return loadAtMost(path, kMaxSide); }
 
-std::optional<Picture> QtPictureFiles::loadAtMost(const std::string& path, int maxSide) {
+PictureRead QtPictureFiles::loadAtMost(const std::string& path, int maxSide) {
   maxSide = std::min(maxSide, kMaxSide);
-  const QString name = QString::fromStdString(path);
-  // A pipe would block the open and a device never ends: only plain files are read.
-  if (!QFileInfo(name).isFile()) return std::nullopt;
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return std::nullopt;
+  QFile file;
+  if (std::string refusal = openPlainFile(QString::fromStdString(path), file); !refusal.empty())
+    return refused(refusal);
+  // Enough for any BMP's headers and palette.
+  constexpr qint64 kHead = 4096;
+  const QByteArray head = file.peek(kHead);
+  const PictureKind kind = kindOf(head);
+  qint64 wanted = file.size();
+  // A BMP is read only as far as its headers say its picture reaches, so any padding costs nothing.
+  if (const auto needed = bmpBytesNeeded(reinterpret_cast<const std::uint8_t*>(head.constData()),
+                                         static_cast<std::size_t>(head.size())))
+    wanted = static_cast<qint64>(std::min<std::uint64_t>(*needed, static_cast<std::uint64_t>(wanted)));
+  if (wanted > kMaxFileBytes) return refused(largerThan(kMaxFileBytes));
+  if (static_cast<std::uint64_t>(wanted) > largestFileFor(kind, maxSide, maxSide))
+    return refused(largerThanNeeded(kind, maxSide, maxSide));
   // A large file is judged by its header before all of it is read; a small one
   // costs less read whole, and decode() looks at its header first anyway.
   constexpr qint64 kReadWhole = 256 * 1024;
-  if (file.size() > kReadWhole && (!fitsBySize(QImageReader(&file).size(), maxSide) || !file.seek(0)))
-    return std::nullopt;
-  return decode(file.readAll(), maxSide);
+  if (wanted > kReadWhole) {
+    const QSize size = QImageReader(&file).size();
+    if (!fitsBySize(size, maxSide)) return refused(largerThanSides(size, maxSide));
+    if (!file.seek(0)) return refused(file.errorString().toStdString());
+  }
+  QByteArray bytes = file.read(wanted);
+  if (file.error() != QFileDevice::NoError) return refused(file.errorString().toStdString());
+  return decode(std::move(bytes), maxSide);
 }
 
-std::optional<Picture> QtPictureFiles::decode(QByteArray bytes, int maxSide) {
+PictureRead QtPictureFiles::decode(QByteArray bytes, int maxSide) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
   const auto length = static_cast<std::size_t>(bytes.size());
-  if (!bmpLooksComplete(data, length)) return std::nullopt;
+  if (!bmpLooksComplete(data, length)) return refused("its headers or pixels are cut short");
+  // Each scan is decoded over the whole picture, however little it holds.
+  if (kindOf(bytes) == PictureKind::Jpeg) {
+    if (const std::size_t scans = jpegScanCount(data, length); scans > kMaxJpegScans)
+      return refused("it has " + std::to_string(scans) + " scans, more than the " + std::to_string(kMaxJpegScans) +
+                     " a JPEG is read with");
+  }
   const ChannelBits channels = bmpChannelBits(data, length);
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
@@ -75,7 +114,7 @@ std::optional<Picture> QtPictureFiles::decode(QByteArray bytes, int maxSide) {
   reader.setAllocationLimit(kAllocationLimitMb);
   reader.setAutoTransform(false);
   const QSize size = reader.size();
-  if (!fitsBySize(size, maxSide)) return std::nullopt;
+  if (!fitsBySize(size, maxSide)) return refused(largerThanSides(size, maxSide));
   // Run-length streams may skip pixels (moves, an early end) that the reader never
   // writes. It fills an image of the size and format it would make itself, so a
   // cleared one keeps those pixels at palette index 0 instead of whatever memory held.
@@ -84,11 +123,12 @@ std::optional<Picture> QtPictureFiles::decode(QByteArray bytes, int maxSide) {
     image = QImage(size, reader.imageFormat());
     image.fill(0);
   }
-  if (!reader.read(&image) || image.isNull()) return std::nullopt;
+  if (!reader.read(&image) || image.isNull())
+    return refused("it cannot be read as a picture (" + reader.errorString().toStdString() + ")");
   // Some headers give no size up front; the decoded image must keep the same bound.
-  if (image.width() > maxSide || image.height() > maxSide) return std::nullopt;
+  if (image.width() > maxSide || image.height() > maxSide) return refused(largerThanSides(image.size(), maxSide));
   if (channels.narrow()) widenChannels(image, channels);
-  return fromQImage(image);
+  return {fromQImage(image), {}};
 }
 
 namespace {

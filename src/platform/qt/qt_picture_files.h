@@ -9,13 +9,13 @@ namespace dolvane {
 // Reads whatever Qt's image reader reads; writes 24-bit BMP and 32-bit PNG through the checked write.
 class QtPictureFiles : public PictureFiles {
  public:
-  std::optional<Picture> load(const std::string& path) override;
-  std::optional<Picture> loadAtMost(const std::string& path, int maxSide) override;
+  PictureRead load(const std::string& path) override;
+  PictureRead loadAtMost(const std::string& path, int maxSide) override;
   SaveResult save(const Picture& picture, const std::string& path) override;
   SaveResult savePng(const RgbaPicture& picture, const std::string& path) override;
 
   // The same reading rules for bytes already in memory.
-  static std::optional<Picture> decode(QByteArray bytes, int maxSide = kMaxSide);
+  static PictureRead decode(QByteArray bytes, int maxSide = kMaxSide);
 
   // Far beyond any sprite work, and small enough that a hostile header cannot
   // make the reader allocate much.
