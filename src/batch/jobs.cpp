@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "batch/character_views.h"
+#include "batch/crowds.h"
 #include "batch/output_files.h"
 #include "export/character_command.h"
 #include "export/export_output.h"
@@ -47,6 +48,16 @@ void addExport(std::vector<OutputFile>& files, ExportOutput out) {
   if (!out.atlasPath.empty()) files.push_back({out.atlasPath, std::move(out.atlas)});
 }
 
+// With --distinct, a count beyond what the options can make is refused before anything is drawn.
+std::optional<std::string> tooFewDistinct(HeadlessPainter& painter, const RandomJob& job) {
+  if (!job.distinct) return std::nullopt;
+  if (job.randomColours) return "--distinct does not go with --random-colours: their colours are too many to count";
+  const std::uint64_t exist = distinctCharacters(painter);
+  if (exist >= static_cast<std::uint64_t>(job.count)) return std::nullopt;
+  return "--distinct: only " + std::to_string(exist) +
+         " distinct characters exist with these options, fewer than --count " + std::to_string(job.count);
+}
+
 }  // namespace
 
 std::string characterFileIn(const std::string& folder, int k) {
@@ -79,13 +90,17 @@ JobResult runRender(const RenderJob& job, BatchServices s) {
 
 JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<void(int)>& progress) {
   if (auto missing = missingFolder(s.data, "--parts", job.parts)) return failed(*missing);
-  if (auto missing = missingFolder(s.data, "--characters", job.characters)) return failed(*missing);
+  if (auto problem = characterFolderProblem(job.characters, job.count, s.data)) return failed(*problem);
 
   auto rnd = job.seed ? std::make_unique<Rnd>(*job.seed) : std::make_unique<Rnd>();
   HeadlessPainter painter(s.builtIn, s.pictures, *rnd);
   if (!job.parts.empty()) painter.loadCustomSet(job.parts);
-  painter.colours().Check1_Click(job.randomColours);
-  const std::vector<RandomCharacter> characters = randomCharacters(painter, job.count, progress);
+  if (auto problem = prepareCrowd(painter, job, s.data)) return failed(*problem);
+  if (auto problem = tooFewDistinct(painter, job)) return failed(*problem);
+  const std::vector<RandomCharacter> characters = job.distinct ? distinctRandomCharacters(painter, job.count, progress)
+                                                               : randomCharacters(painter, job.count, progress);
+  if (static_cast<int>(characters.size()) < job.count)
+    return failed("--distinct: only " + std::to_string(characters.size()) + " distinct characters were found");
 
   std::vector<Picture> views;
   views.reserve(characters.size() * 3);
@@ -94,6 +109,8 @@ JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<v
   std::vector<OutputFile> files;
   addExport(files, exportOutput(charactersLayout(views, job.columns, job.scale, 0), keyColour(job.key, right),
                                 job.output, true));
+  if (!job.characters.empty() && !s.data.makeFolder(job.characters))
+    return failed("--characters " + quoted(job.characters) + ": the folder cannot be made");
   if (!job.characters.empty())
     for (std::size_t k = 0; k < characters.size(); ++k)
       files.push_back({characterFileIn(job.characters, static_cast<int>(k)), characterJson(characters[k].character)});

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/colour.h"
 #include "platform/picture.h"
@@ -90,6 +91,16 @@ class DataFiles {
   // Removes a file this program wrote; false when it could not.
   virtual bool remove(const std::string& path) = 0;
   virtual bool isFolder(const std::string& path) = 0;
+  // Whether anything is at the path: a file, a folder or something else.
+  virtual bool exists(const std::string& path) {
+    if (isFolder(path)) return true;
+    const ReadResult r = read(path, 0);
+    return r.ok() || r.tooLarge;
+  }
+  // Makes the folder and any missing above it; false when it is not there afterwards.
+  virtual bool makeFolder(const std::string& path) { return isFolder(path); }
+  // The paths of the plain files in a folder whose names end in `ending`, sorted; none when it is no folder.
+  virtual std::vector<std::string> filesIn(const std::string& /*folder*/, const std::string& /*ending*/) { return {}; }
 };
 
 enum class Window { SpriteSheet, Help, About };

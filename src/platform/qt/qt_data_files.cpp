@@ -1,5 +1,6 @@
 #include "platform/qt/qt_data_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -27,5 +28,25 @@ SaveResult QtDataFiles::write(const std::string& path, const std::string& bytes)
 bool QtDataFiles::remove(const std::string& path) { return QFile::remove(QString::fromStdString(path)); }
 
 bool QtDataFiles::isFolder(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); }
+
+bool QtDataFiles::exists(const std::string& path) {
+  // A dangling link is something there too: writing through it would make a file elsewhere.
+  const QFileInfo info(QString::fromStdString(path));
+  return info.exists() || info.isSymLink();
+}
+
+bool QtDataFiles::makeFolder(const std::string& path) {
+  return QDir().mkpath(QString::fromStdString(path)) && isFolder(path);
+}
+
+std::vector<std::string> QtDataFiles::filesIn(const std::string& folder, const std::string& ending) {
+  const QDir dir(QString::fromStdString(folder));
+  std::vector<std::string> out;
+  if (!dir.exists()) return out;
+  const QString end = QString::fromStdString(ending);
+  for (const QFileInfo& f : dir.entryInfoList(QDir::Files, QDir::Name))
+    if (f.fileName().endsWith(end)) out.push_back(f.filePath().toStdString());
+  return out;
+}
 
 }  // namespace dolvane

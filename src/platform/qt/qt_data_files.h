@@ -11,6 +11,9 @@ class QtDataFiles : public DataFiles {
   SaveResult write(const std::string& path, const std::string& bytes) override;
   bool remove(const std::string& path) override;
   bool isFolder(const std::string& path) override;
+  bool exists(const std::string& path) override;
+  bool makeFolder(const std::string& path) override;
+  std::vector<std::string> filesIn(const std::string& folder, const std::string& ending) override;
 };
 
 }  // namespace dolvane
