@@ -21,10 +21,10 @@ RandomOptions completeFigure() {
 
 std::optional<CategorySet> categorySetOf(std::string_view list, std::string& unknown) {
   CategorySet set{};
-  while (!list.empty()) {
+  if (list.empty()) return set;
+  for (;;) {
     const std::size_t comma = list.find(',');
     const std::string_view name = list.substr(0, comma);
-    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
     const auto row = std::find_if(kCatalogue.begin(), kCatalogue.end(),
                                   [name](const CategoryRow& r) { return categoryName(r.category) == name; });
     if (row == kCatalogue.end()) {
@@ -32,8 +32,9 @@ std::optional<CategorySet> categorySetOf(std::string_view list, std::string& unk
       return std::nullopt;
     }
     set[static_cast<std::size_t>(indexOf(row->category))] = true;
+    if (comma == std::string_view::npos) return set;
+    list = list.substr(comma + 1);
   }
-  return set;
 }
 
 std::string categoryListOf(const CategorySet& set) {
