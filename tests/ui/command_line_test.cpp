@@ -113,7 +113,7 @@ TEST_F(CommandLineTest, RenderDrawsTheFilesPartColours) {
 
 TEST_F(CommandLineTest, RandomColoursDifferFromNoneAndAreTheSameForASeed) {
   for (const char* folder : {"plain", "one", "two"}) ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
-  const QStringList random{"random", "--count", "20", "--seed", "7", "-o", "crowd.png"};
+  const QStringList random{"random", "--count", "20", "--seed", "7", "-o", "crowd.png", "--like-button"};
   ASSERT_EQ(dolvane(random, at("plain")).status, 0);
   for (const char* folder : {"one", "two"})
     ASSERT_EQ(dolvane(random + QStringList{"--random-colours"}, at(folder)).status, 0);
