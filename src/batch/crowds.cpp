@@ -38,7 +38,7 @@ struct Choices {
   std::uint64_t all = 1, colourless = 1;
 };
 
-Choices choicesOf(MainPainter& m, PartCategory c) {
+Choices choicesOf(MainPainter& m, ShadeCounts& counts, PartCategory c) {
   const auto i = static_cast<std::size_t>(indexOf(c));
   const std::vector<int> variants =
       m.randomBuild.options.draws(c) ? m.randomBuild.candidates(c) : std::vector<int>{m.catalogue.optionOn[i]};
@@ -47,7 +47,7 @@ Choices choicesOf(MainPainter& m, PartCategory c) {
   for (int v : variants) {
     one.frontSlot[i] = static_cast<std::int16_t>(rowOf(c).frontBase + v);
     one.sideSlot[i] = static_cast<std::int16_t>(rowOf(c).sideBase + v);
-    out.colourless += chosenShades(m.parts, one, c, m.palette.rightColor).empty();
+    out.colourless += chosenShades(counts, m.parts, one, c, m.palette.rightColor).empty();
   }
   if (variants.empty()) out.colourless = 1;
   return out;
@@ -78,8 +78,9 @@ std::optional<std::string> prepareCrowd(HeadlessPainter& painter, const RandomJo
 std::uint64_t distinctCharacters(HeadlessPainter& painter) {
   MainPainter& m = painter.model();
   std::array<Choices, kCategories> choices;
+  ShadeCounts counts;
   for (const CategoryRow& row : kCatalogue)
-    choices[static_cast<std::size_t>(indexOf(row.category))] = choicesOf(m, row.category);
+    choices[static_cast<std::size_t>(indexOf(row.category))] = choicesOf(m, counts, row.category);
   std::array<bool, kCategories> grouped{};
   std::uint64_t total = 1;
   if (m.randomBuild.options.colours == RandomColours::FromSchemes && !painter.colours().schemes().empty()) {

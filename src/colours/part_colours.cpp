@@ -190,7 +190,7 @@ void PartColours::drawFromSchemes() {
   RandomSource& rnd = main_.services().rnd;
   // With one scheme there is nothing to choose, and no number is drawn for it.
   const std::size_t which = all.size() > 1 ? drawnEntry(rnd.next(), all.size()) : 0;
-  drawSchemeColours(all[which], mapping, main_.parts, main_.catalogue, main_.palette.rightColor, rnd);
+  drawSchemeColours(all[which], mapping, *shades_, main_.parts, main_.catalogue, main_.palette.rightColor, rnd);
 }
 
 }  // namespace dolvane

@@ -8,6 +8,7 @@
 #include "app/main_painter.h"
 #include "colours/colour_mapping.h"
 #include "colours/colour_scheme.h"
+#include "colours/scheme_colours.h"
 #include "editor/palette.h"
 #include "platform/surface.h"
 
@@ -90,6 +91,7 @@ class PartColours {
   std::string schemeFolder_;
   std::vector<ColourScheme> schemes_;
   bool schemesRead_ = false;
+  std::unique_ptr<ShadeCounts> shades_ = std::make_unique<ShadeCounts>();
   MappedRecolour recolour_{mapping};
   std::unique_ptr<Rows> rows_;
   // What each row's colours were read from: front and side slot, their revisions and the key.

@@ -15,9 +15,7 @@ constexpr int kToneStep = 50;
 
 int lightnessOf(Colour c) { return redOf(c) + greenOf(c) + blueOf(c); }
 
-void countShades(PartSlots& parts, int s, Colour key, std::vector<Shade>& shades) {
-  if (s < 0 || s >= PartSlots::kSlots) return;
-  const Picture& p = parts.slot(s).image();
+void countShades(const Picture& p, Colour key, std::vector<Shade>& shades) {
   const int w = std::min(p.width(), kSpriteSide), h = std::min(p.height(), kSpriteSide);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -47,11 +45,32 @@ std::size_t drawnEntry(float u, std::size_t n) {
   return std::min(i, n - 1);
 }
 
-std::vector<Shade> chosenShades(PartSlots& parts, const Catalogue& catalogue, PartCategory c, Colour key) {
+const std::vector<Shade>& ShadeCounts::of(const PartSlots& parts, int slot, Colour key) {
+  static const std::vector<Shade> kNone;
+  if (slot < 0 || slot >= PartSlots::kSlots) return kNone;
+  const Surface& s = parts.slot(slot);
+  Counted& c = slots_[static_cast<std::size_t>(slot)];
+  if (!c.counted || c.revision != s.revision() || c.key != key) {
+    c.shades.clear();
+    countShades(s.image(), key, c.shades);
+    c.revision = s.revision();
+    c.key = key;
+    c.counted = true;
+  }
+  return c.shades;
+}
+
+std::vector<Shade> chosenShades(ShadeCounts& counts, const PartSlots& parts, const Catalogue& catalogue, PartCategory c,
+                                Colour key) {
   const auto i = static_cast<std::size_t>(indexOf(c));
-  std::vector<Shade> shades;
-  countShades(parts, catalogue.frontSlot[i], key, shades);
-  countShades(parts, catalogue.sideSlot[i], key, shades);
+  std::vector<Shade> shades = counts.of(parts, catalogue.frontSlot[i], key);
+  for (const Shade& side : counts.of(parts, catalogue.sideSlot[i], key)) {
+    const auto it = std::find_if(shades.begin(), shades.end(), [&](const Shade& s) { return s.colour == side.colour; });
+    if (it == shades.end())
+      shades.push_back(side);
+    else
+      it->pixels += side.pixels;
+  }
   return shades;
 }
 
@@ -74,14 +93,14 @@ std::vector<std::pair<Colour, Colour>> schemeTones(const std::vector<Shade>& sha
   return out;
 }
 
-void drawSchemeColours(const ColourScheme& scheme, ColourMapping& mapping, PartSlots& parts, const Catalogue& catalogue,
-                       Colour key, RandomSource& rnd) {
+void drawSchemeColours(const ColourScheme& scheme, ColourMapping& mapping, ShadeCounts& counts, const PartSlots& parts,
+                       const Catalogue& catalogue, Colour key, RandomSource& rnd) {
   for (const ColourScheme::Group& group : scheme.groups) {
     const Colour base = group.colours[drawnEntry(rnd.next(), group.colours.size())];
     for (PartCategory c : group.categories) {
       const ColourMapping::Table earlier = mapping.of(c);
       for (const auto& [from, to] : earlier) mapping.remove(c, from);
-      for (const auto& [from, to] : schemeTones(chosenShades(parts, catalogue, c, key), base, key))
+      for (const auto& [from, to] : schemeTones(chosenShades(counts, parts, catalogue, c, key), base, key))
         mapping.set(c, from, to);
     }
   }
