@@ -100,7 +100,7 @@ SchemeRead parseScheme(std::string_view text) {
                               ", not \"" + kSchemeFormat + "\""};
   if (!file.contains("version") || !file["version"].is_number_integer())
     return {std::nullopt, "\"version\" is missing or not a whole number"};
-  if (file["version"].get<long long>() > kSchemeVersion)
+  if (file["version"] > kSchemeVersion)
     return {std::nullopt, "\"version\" is " + shownValue(file["version"]) + ", newer than this program reads (" +
                               std::to_string(kSchemeVersion) + ")"};
   ColourScheme scheme;

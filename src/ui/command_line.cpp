@@ -128,7 +128,8 @@ struct CrowdOptions {
       "six categories drawn, blanks allowed, no colours (how this command made them before)."};
   QCommandLineOption draw{"draw",
                           "Draw only these categories (a comma list of head, face, arms, feet, torso, legs, hair, "
-                          "helmets, shields, weapons); the others stay variant 0. Default: all ten.",
+                          "helmets, shields, weapons); the others stay variant 0, though a scheme still colours "
+                          "them. Default: all ten.",
                           "categories"};
   QCommandLineOption mayBeBlank{"may-be-blank",
                                 "Only these categories may come up blank (a comma list). Default: hair, helmets, "

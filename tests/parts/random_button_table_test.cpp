@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/settings.h"
 #include "colours/part_colours.h"
 #include "parts/parts_fixtures.h"
 #include "platform/rnd.h"
@@ -50,7 +51,7 @@ struct ButtonRig {
     }
     return h;
   }
-  // The variants of all ten categories in panel order, as "v v v ...", then "| side offsets".
+  // Per category in panel order: button on / front slot / side slot, each as a variant.
   std::string shown() const {
     std::string s;
     for (const CategoryRow& row : kCatalogue) {
@@ -200,6 +201,18 @@ void expectAsRecorded(const Recorded& r, const std::function<void(ButtonRig&)>& 
 
 TEST(RandomButtonTable, TheButtonDrawsAsItAlwaysHas) {
   for (const Recorded& r : kRecorded) expectAsRecorded(r);
+}
+
+// The default options as they come back from the settings draw the same.
+TEST(RandomButtonTable, TheDefaultsKeptAndReadBackDrawAsItAlwaysHas) {
+  for (const Recorded& r : kRecorded)
+    expectAsRecorded(r, [](ButtonRig& rig) {
+      rig.m.randomBuild.options = completeFigure();
+      writeRandomOptions(rig.h.settings, RandomOptions{});
+      rig.h.settings.flush();
+      readRandomOptions(rig.h.settings, rig.m.randomBuild.options);
+      EXPECT_EQ(rig.m.randomBuild.options, RandomOptions{});
+    });
 }
 
 }  // namespace
