@@ -103,6 +103,15 @@ std::uint64_t distinctCharacters(HeadlessPainter& painter) {
   return total;
 }
 
+std::optional<std::string> tooFewDistinct(HeadlessPainter& painter, const RandomJob& job) {
+  if (!job.distinct) return std::nullopt;
+  if (job.randomColours) return "--distinct does not go with --random-colours: their colours are too many to count";
+  const std::uint64_t exist = distinctCharacters(painter);
+  if (exist >= static_cast<std::uint64_t>(job.count)) return std::nullopt;
+  return "--distinct: only " + std::to_string(exist) +
+         " distinct characters exist with these options, fewer than --count " + std::to_string(job.count);
+}
+
 std::vector<RandomCharacter> distinctRandomCharacters(HeadlessPainter& painter, int count,
                                                       const std::function<void(int)>& progress) {
   std::vector<RandomCharacter> out;

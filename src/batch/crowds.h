@@ -19,6 +19,10 @@ std::optional<std::string> prepareCrowd(HeadlessPainter& painter, const RandomJo
 // can make with its options as they are; at most UINT64_MAX.
 std::uint64_t distinctCharacters(HeadlessPainter& painter);
 
+// With `distinct`, a count beyond what the options can make, or one that cannot be
+// counted (random colours), refused before anything is drawn.
+std::optional<std::string> tooFewDistinct(HeadlessPainter& painter, const RandomJob& job);
+
 // `count` characters as randomCharacters makes them, a character already made
 // drawn again until there is a new one. Fewer when far too many draws in a row
 // find none new (there are not `count` to find).

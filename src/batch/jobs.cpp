@@ -48,16 +48,6 @@ void addExport(std::vector<OutputFile>& files, ExportOutput out) {
   if (!out.atlasPath.empty()) files.push_back({out.atlasPath, std::move(out.atlas)});
 }
 
-// With --distinct, a count beyond what the options can make is refused before anything is drawn.
-std::optional<std::string> tooFewDistinct(HeadlessPainter& painter, const RandomJob& job) {
-  if (!job.distinct) return std::nullopt;
-  if (job.randomColours) return "--distinct does not go with --random-colours: their colours are too many to count";
-  const std::uint64_t exist = distinctCharacters(painter);
-  if (exist >= static_cast<std::uint64_t>(job.count)) return std::nullopt;
-  return "--distinct: only " + std::to_string(exist) +
-         " distinct characters exist with these options, fewer than --count " + std::to_string(job.count);
-}
-
 }  // namespace
 
 std::string characterFileIn(const std::string& folder, int k) {
