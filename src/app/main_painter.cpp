@@ -12,7 +12,7 @@ MainPainter::MainPainter(Services services, BuiltInLists builtIn)
       transform(canvas, palette, selection),
       parts(std::move(builtIn)),
       builder(canvas, palette, parts, catalogue),
-      randomBuild(canvas, parts, catalogue, builder, services.rnd),
+      randomBuild(canvas, parts, catalogue, builder, palette, services.rnd),
       partEditor(canvas, palette, parts, services.messages),
       customSets(parts, services.fileDialog, services.messages, services.files),
       strip(canvas, parts, services.fileDialog, services.files, services.messages),
@@ -24,6 +24,7 @@ MainPainter::MainPainter(Services services, BuiltInLists builtIn)
 
 void MainPainter::Form_Load() {
   readSettings(services_.settings, services_.programFolder, customSets.customSetPath, palette);
+  readRandomOptions(services_.settings, randomBuild.options);
   tools.toolMode = DrawTool;
   palette.setLeftColour(kBlack);
   palette.setRightColour(kWhite);
@@ -45,6 +46,7 @@ void MainPainter::Form_Load() {
 
 void MainPainter::Form_QueryUnload() {
   writeSettings(services_.settings, customSets.customSetPath, palette);
+  writeRandomOptions(services_.settings, randomBuild.options);
   for (const auto& unload : onUnload_) unload();
   // Everything saved above, and what the features saved earlier, in one write.
   services_.settings.flush();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/palette.h"
+#include "parts/random_options.h"
 #include "platform/app_title.h"
 #include "platform/services.h"
 
@@ -18,6 +19,13 @@ inline constexpr const char* kSettingsSection = "Settings";
 void readSettings(SettingsStore& store, const std::string& programFolder, std::string& customSetPath, Palette& palette);
 // Saves into the store; the store's flush() at shutdown writes them with the rest.
 void writeSettings(SettingsStore& store, const std::string& customSetPath, const Palette& palette);
+
+inline constexpr const char* kRandomOptionsSection = "RandomOptions";
+// Parts > Random Options, kept in a section of their own: the drawn categories and
+// those that may be blank as lists of names, and where colours come from. A value
+// missing or not readable keeps its default.
+void readRandomOptions(SettingsStore& store, RandomOptions& options);
+void writeRandomOptions(SettingsStore& store, const RandomOptions& options);
 
 // The decimal text of a colour 0 ... 0xFFFFFF, or nothing.
 std::optional<Colour> parseStoredColour(const std::string& text);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "batch/character_views.h"
+#include "batch/crowds.h"
 #include "batch/headless_painter.h"
 #include "batch/output_files.h"
 #include "batch/run_checks.h"
@@ -92,14 +93,18 @@ JobResult runRender(const RenderJob& job, BatchServices s) {
 
 JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<void(int)>& progress) {
   if (auto missing = missingFolder(s.data, "--parts", job.parts)) return failed(*missing);
-  if (auto missing = missingFolder(s.data, "--characters", job.characters)) return failed(*missing);
   if (auto clash = outputClash(randomInputs(job), randomOutputs(job), s.data)) return failed(*clash);
+  if (auto problem = characterFolderProblem(job.characters, job.count, s.data)) return failed(*problem);
 
   auto rnd = job.seed ? std::make_unique<Rnd>(*job.seed) : std::make_unique<Rnd>();
   HeadlessPainter painter(s.builtIn, s.pictures, *rnd);
   if (auto none = noPartFiles(painter, job.parts)) return failed(*none);
-  painter.colours().Check1_Click(job.randomColours);
-  const std::vector<RandomCharacter> characters = randomCharacters(painter, job.count, progress);
+  if (auto problem = prepareCrowd(painter, job, s.data)) return failed(*problem);
+  if (auto problem = tooFewDistinct(painter, job)) return failed(*problem);
+  const std::vector<RandomCharacter> characters = job.distinct ? distinctRandomCharacters(painter, job.count, progress)
+                                                               : randomCharacters(painter, job.count, progress);
+  if (static_cast<int>(characters.size()) < job.count)
+    return failed("--distinct: only " + std::to_string(characters.size()) + " distinct characters were found");
 
   std::vector<Picture> views;
   views.reserve(characters.size() * 3);
@@ -108,6 +113,8 @@ JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<v
   std::vector<OutputFile> files;
   addExport(files, exportOutput(charactersLayout(views, job.columns, job.scale, job.spacing), keyColour(job.key, right),
                                 job.output, true));
+  if (!job.characters.empty() && !s.data.makeFolder(job.characters))
+    return failed("--characters " + quoted(job.characters) + ": the folder cannot be made");
   if (!job.characters.empty())
     for (std::size_t k = 0; k < characters.size(); ++k)
       files.push_back({characterFileIn(job.characters, static_cast<int>(k)), characterJson(characters[k].character)});

@@ -7,6 +7,7 @@
 
 #include "export/export_choices.h"
 #include "parts/builtin_set.h"
+#include "parts/random_options.h"
 #include "platform/services.h"
 
 namespace dolvane {
@@ -54,6 +55,13 @@ struct RandomJob {
   std::string parts;
   std::string characters;      // a folder for the character files, or empty
   bool randomColours = false;  // part colours drawn after the variants, as the "random colours" check box does
+  // Which categories are drawn and which may be blank; the button's own unless set.
+  RandomOptions options;
+  // Colours from a scheme: none, the built-in one, or the scheme file `schemeFile`.
+  enum class Scheme { None, BuiltIn, File };
+  Scheme scheme = Scheme::None;
+  std::string schemeFile;
+  bool distinct = false;  // no two characters the same (variants and colours)
 };
 JobResult runRandom(const RandomJob& job, BatchServices services, const std::function<void(int)>& progress = {});
 

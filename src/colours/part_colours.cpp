@@ -5,6 +5,7 @@
 #include "colours/chosen_colours.h"
 #include "colours/json_limits.h"
 #include "colours/mapping_json.h"
+#include "colours/scheme_colours.h"
 #include "editor/tones.h"
 #include "platform/app_title.h"
 
@@ -39,7 +40,10 @@ PartColours::Entry::Entry()
 PartColours::PartColours(MainPainter& main) : main_(main) {
   main_.builder.setRecolour(&recolour_);
   main_.randomBuild.setAfterDraws([this] {
-    if (randomColours) drawRandomColours(mapping, main_.parts, main_.catalogue, main_.palette, main_.services().rnd);
+    if (main_.randomBuild.options.colours == RandomColours::FromSchemes)
+      drawFromSchemes();
+    else if (randomColours)
+      drawRandomColours(mapping, main_.parts, main_.catalogue, main_.palette, main_.services().rnd);
   });
   main_.joinStartUpAndShutdown([this] { readSettings(); }, [this] { writeSettings(); });
 }
@@ -155,6 +159,45 @@ void PartColours::writeSettings() {
   SettingsStore& store = main_.services().settings;
   store.save(kAppTitle, kPartColoursSection, "randomColours", randomColours ? "1" : "0");
   store.save(kAppTitle, kPartColoursSection, "mapping", mappingToJson(mapping).dump());
+}
+
+void PartColours::setSchemeFolder(DataFiles& files, std::string folder) {
+  schemeFiles_ = &files;
+  schemeFolder_ = std::move(folder);
+  schemesRead_ = false;
+}
+
+const std::vector<ColourScheme>& PartColours::schemes() {
+  if (schemesRead_) return schemes_;
+  schemesRead_ = true;
+  schemes_ = {builtInScheme()};
+  if (!schemeFiles_) return schemes_;
+  std::string skipped;
+  for (const std::string& path : schemeFiles_->filesIn(schemeFolder_, ".json")) {
+    const ReadResult file = schemeFiles_->read(path, kSchemeMaxBytes);
+    SchemeRead read = file.ok() ? parseScheme(file.bytes) : SchemeRead{std::nullopt, file.error};
+    if (read.scheme)
+      schemes_.push_back(std::move(*read.scheme));
+    else
+      skipped += "\n\"" + path + "\": " + read.problem;
+  }
+  if (!skipped.empty()) main_.services().messages.showOk("These colour schemes were left out:" + skipped, kAppTitle);
+  return schemes_;
+}
+
+void PartColours::useSchemes(std::vector<ColourScheme> schemes) {
+  schemeFiles_ = nullptr;
+  schemes_ = std::move(schemes);
+  schemesRead_ = true;
+}
+
+void PartColours::drawFromSchemes() {
+  const std::vector<ColourScheme>& all = schemes();
+  if (all.empty()) return;
+  RandomSource& rnd = main_.services().rnd;
+  // With one scheme there is nothing to choose, and no number is drawn for it.
+  const std::size_t which = all.size() > 1 ? drawnEntry(rnd.next(), all.size()) : 0;
+  drawSchemeColours(all[which], mapping, *shades_, main_.parts, main_.catalogue, main_.palette.rightColor, rnd);
 }
 
 }  // namespace dolvane

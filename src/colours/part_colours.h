@@ -2,9 +2,13 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/main_painter.h"
 #include "colours/colour_mapping.h"
+#include "colours/colour_scheme.h"
+#include "colours/scheme_colours.h"
 #include "editor/palette.h"
 #include "platform/surface.h"
 
@@ -66,13 +70,28 @@ class PartColours {
   void readSettings();
   void writeSettings();
 
+  // The schemes the random build draws from when its options say so: the
+  // built-in one, then the files ending in ".json" of `folder`, read when first
+  // needed. A file that is no scheme is named in a message and left out.
+  void setSchemeFolder(DataFiles& files, std::string folder);
+  const std::vector<ColourScheme>& schemes();
+  // These schemes instead, and no folder.
+  void useSchemes(std::vector<ColourScheme> schemes);
+
  private:
   // Draws `own` of the row's category in `to`, unless `to` is the transparent colour.
   void map(PartCategory c, Colour own, Colour to);
   const Entry* entryAt(int row, int entry) const;
   void fillRow(Row& row);
 
+  void drawFromSchemes();
+
   MainPainter& main_;
+  DataFiles* schemeFiles_ = nullptr;
+  std::string schemeFolder_;
+  std::vector<ColourScheme> schemes_;
+  bool schemesRead_ = false;
+  std::unique_ptr<ShadeCounts> shades_ = std::make_unique<ShadeCounts>();
   MappedRecolour recolour_{mapping};
   std::unique_ptr<Rows> rows_;
   // What each row's colours were read from: front and side slot, their revisions, the

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/colour.h"
 #include "platform/picture.h"
@@ -102,6 +103,10 @@ class DataFiles {
   // Equal for two names of one file, through links and "..", and different for two
   // files; a name with nothing under it is told by where it would be made.
   virtual std::string identity(const std::string& path) = 0;
+  // Makes the folder and any missing above it; false when it is not there afterwards.
+  virtual bool makeFolder(const std::string& path) { return isFolder(path); }
+  // The paths of the plain files in a folder whose names end in `ending`, sorted; none when it is no folder.
+  virtual std::vector<std::string> filesIn(const std::string& /*folder*/, const std::string& /*ending*/) { return {}; }
 };
 
 enum class Window { SpriteSheet, Help, About };

@@ -1,16 +1,19 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 #include <QResource>
 
+#include "platform/app_title.h"
 #include "ui/about_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/palette_entries.h"
 #include "ui/part_colours_window.h"
 #include "ui/picture_button.h"
+#include "ui/random_options_window.h"
 #include "ui/sprite_sheet_window.h"
 
 namespace dolvane {
@@ -32,6 +35,11 @@ void QtWindowHost::showMain() {
 void QtWindowHost::closeMain() { main_->close(); }
 
 namespace {
+// The user's own colour schemes: beside the settings file, in "schemes".
+std::string schemeFolder(const QtSettingsStore& settings) {
+  return (QFileInfo(settings.fileFor(kAppTitle)).absolutePath() + QStringLiteral("/schemes")).toStdString();
+}
+
 void centreOn(QWidget* window, const QWidget* owner) {
   window->move(owner->frameGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
 }
@@ -101,6 +109,8 @@ Application::Application(std::string programFolder, BuiltInLists builtIn)
   window_ = new MainWindow(*model_, *exports_);
   addPaletteEntries(*window_, *paletteFiles_);
   addPartColoursEntry(*window_, *colours_);
+  addRandomOptionsEntry(*window_);
+  colours_->setSchemeFolder(dataFiles_, schemeFolder(settings_));
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
   window_->setWindowIcon(QIcon(programPicture(QStringLiteral("dolvane"))));
   parent_ = window_;

@@ -129,14 +129,72 @@ RenderJob parseRender(Parser& p, const QStringList& arguments) {
   return job;
 }
 
+// The crowd's options of `random`: which categories are drawn, which may be
+// blank, where colours come from and whether characters may repeat.
+struct CrowdOptions {
+  QCommandLineOption likeButton{
+      "like-button",
+      "Make them exactly as the window's \"random\" button does with its default options: "
+      "six categories drawn, blanks allowed, no colours (how this command made them before)."};
+  QCommandLineOption draw{"draw",
+                          "Draw only these categories (a comma list of head, face, arms, feet, torso, legs, hair, "
+                          "helmets, shields, weapons); the others stay variant 0, though a scheme still colours "
+                          "them. Default: all ten.",
+                          "categories"};
+  QCommandLineOption mayBeBlank{"may-be-blank",
+                                "Only these categories may come up blank (a comma list). Default: hair, helmets, "
+                                "shields, weapons, so every figure has a head, torso, arms, legs and feet.",
+                                "categories"};
+  QCommandLineOption colours{"colours",
+                             "Where colours come from: scheme (the built-in colour scheme, the default), a colour "
+                             "scheme FILE, or none.",
+                             "scheme|FILE|none"};
+  QCommandLineOption distinct{"distinct",
+                              "No two characters the same; fails when fewer distinct ones exist than --count asks."};
+
+  void addTo(QCommandLineParser& parser) const { parser.addOptions({likeButton, draw, mayBeBlank, colours, distinct}); }
+
+  static CategorySet categories(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    std::string unknown;
+    const auto set = categorySetOf(parser.value(option).toStdString(), unknown);
+    if (!set)
+      throw UsageError{QStringLiteral("--%1: '%2' is not a part category.")
+                           .arg(option.names().last(), QString::fromStdString(unknown))};
+    return *set;
+  }
+
+  void apply(const QCommandLineParser& parser, const QCommandLineOption& randomColours, RandomJob& job) const {
+    job.distinct = parser.isSet(distinct);
+    if (parser.isSet(likeButton)) {
+      for (const auto* o : {&draw, &mayBeBlank, &colours})
+        if (parser.isSet(*o))
+          throw UsageError{QStringLiteral("--like-button does not go with --%1.").arg(o->names().last())};
+      job.options = RandomOptions{};
+      return;
+    }
+    job.options = completeFigure();
+    if (parser.isSet(draw)) job.options.draw = categories(parser, draw);
+    if (parser.isSet(mayBeBlank)) job.options.mayBeBlank = categories(parser, mayBeBlank);
+    const QString from = parser.isSet(colours) ? parser.value(colours) : QString();
+    if (from == "none" || (from.isEmpty() && parser.isSet(randomColours))) return;
+    if (parser.isSet(randomColours))
+      throw UsageError{QStringLiteral("--random-colours does not go with --colours %1.").arg(from)};
+    job.scheme = from.isEmpty() || from == "scheme" ? RandomJob::Scheme::BuiltIn : RandomJob::Scheme::File;
+    if (job.scheme == RandomJob::Scheme::File) job.schemeFile = from.toStdString();
+  }
+};
+
 RandomJob parseRandom(Parser& p, const QStringList& arguments) {
   QCommandLineOption count{"count", "How many characters to make.", "N"};
   QCommandLineOption seed{"seed", "Start the generator from this number; the same seed gives the same output.", "S"};
   QCommandLineOption columns{"columns", "Frames to a row (default 24).", "C", "24"};
-  QCommandLineOption characters{"characters", "Also write each character's file into this folder.", "folder"};
+  QCommandLineOption characters{
+      "characters", "Also write each character's file into this folder, made when it is missing.", "folder"};
   QCommandLineOption randomColours{"random-colours",
                                    "Also draw random part colours, as the \"random colours\" check box does."};
   p.parser.addOptions({count, seed, columns, characters, randomColours});
+  const CrowdOptions crowd;
+  crowd.addTo(p.parser);
   p.parse(arguments);
   if (p.parser.isSet(p.help)) return {};
   if (!p.positional().isEmpty())
@@ -168,6 +226,7 @@ RandomJob parseRandom(Parser& p, const QStringList& arguments) {
   job.parts = p.parser.value(p.parts).toStdString();
   job.characters = p.parser.value(characters).toStdString();
   job.randomColours = p.parser.isSet(randomColours);
+  crowd.apply(p.parser, randomColours, job);
   return job;
 }
 
@@ -209,8 +268,8 @@ int runSubcommand(int argc, char** argv) {
   const bool render = command == QStringLiteral("render");
   Parser p(command, render
                         ? QStringLiteral("Builds a character file's front, back and side views into a PNG (or a BMP).")
-                        : QStringLiteral("Makes random characters, as the \"random\" button does, into one PNG and its "
-                                         "atlas."));
+                        : QStringLiteral("Makes random characters into one PNG and its atlas: complete figures in "
+                                         "the built-in colour scheme unless the options say otherwise."));
   RenderJob renderJob;
   RandomJob randomJob;
   try {

@@ -260,13 +260,13 @@ TEST_F(BatchTest, FailuresNameTheFileOrOptionAndLeaveNothing) {
          return runRandom(job, services);
        },
        R"(--parts "/nowhere": no such folder)"},
-      {"missing characters folder",
+      {"characters folder a file",
        [&] {
          RandomJob job = randomJob(1, "/out/a.png");
-         job.characters = "/nowhere";
+         job.characters = "/c/bad.dolvane.json";
          return runRandom(job, services);
        },
-       R"(--characters "/nowhere": no such folder)"},
+       R"(--characters "/c/bad.dolvane.json": not a folder)"},
   };
   for (const auto& c : cases) {
     const JobResult r = c.run();

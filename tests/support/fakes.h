@@ -148,12 +148,27 @@ class MemoryDataFiles : public DataFiles {
     return files.erase(path) > 0;
   }
   bool isFolder(const std::string& path) override { return folders.count(path) > 0; }
-  bool exists(const std::string& path) override { return files.count(path) > 0 || folders.count(path) > 0; }
+  bool exists(const std::string& path) override { return files.count(path) > 0 || isFolder(path); }
   // Names listed in `sameAs` are links to the name they map to.
   std::map<std::string, std::string> sameAs;
   std::string identity(const std::string& path) override {
     auto it = sameAs.find(path);
     return it == sameAs.end() ? path : it->second;
+  }
+  bool makeFolder(const std::string& path) override {
+    if (files.count(path) > 0) return false;
+    folders.insert(path);
+    return true;
+  }
+  std::vector<std::string> filesIn(const std::string& folder, const std::string& ending) override {
+    std::vector<std::string> out;
+    if (!isFolder(folder)) return out;
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    for (const auto& [path, bytes] : files)
+      if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos &&
+          path.size() >= ending.size() && path.compare(path.size() - ending.size(), ending.size(), ending) == 0)
+        out.push_back(path);
+    return out;
   }
 };
 

@@ -128,7 +128,7 @@ TEST_F(CommandLineTest, RenderDrawsTheFilesPartColours) {
 
 TEST_F(CommandLineTest, RandomColoursDifferFromNoneAndAreTheSameForASeed) {
   for (const char* folder : {"plain", "one", "two"}) ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
-  const QStringList random{"random", "--count", "20", "--seed", "7", "-o", "crowd.png"};
+  const QStringList random{"random", "--count", "20", "--seed", "7", "-o", "crowd.png", "--like-button"};
   ASSERT_EQ(dolvane(random, at("plain")).status, 0);
   for (const char* folder : {"one", "two"})
     ASSERT_EQ(dolvane(random + QStringList{"--random-colours"}, at(folder)).status, 0);
@@ -165,9 +165,9 @@ TEST_F(CommandLineTest, FailuresSayWhyWithTheirStatusAndLeaveNothing) {
       {{"render", "none.dolvane.json", "-o", "out.png"},
        1,
        R"(dolvane render: Could not open "none.dolvane.json": No such file or directory)"},
-      {{"random", "--count", "3", "-o", "out.png", "--characters", "nowhere"},
+      {{"random", "--count", "3", "-o", "out.png", "--characters", "bad.dolvane.json"},
        1,
-       R"(dolvane random: --characters "nowhere": no such folder)"},
+       R"(dolvane random: --characters "bad.dolvane.json": not a folder)"},
       {{"random", "--count", "3", "-o", "out.png", "--parts", "nowhere"},
        1,
        R"(dolvane random: --parts "nowhere": no such folder)"},

@@ -31,6 +31,7 @@ bool QtDataFiles::remove(const std::string& path) { return QFile::remove(QString
 bool QtDataFiles::isFolder(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); }
 
 bool QtDataFiles::exists(const std::string& path) {
+  // A dangling link is something there too: writing through it would make a file elsewhere.
   const QFileInfo info(QString::fromStdString(path));
   return info.exists() || info.isSymLink();
 }
@@ -45,6 +46,20 @@ std::string QtDataFiles::identity(const std::string& path) {
   const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
   const QString where = folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : folder + '/' + info.fileName();
   return "name " + where.toStdString();
+}
+
+bool QtDataFiles::makeFolder(const std::string& path) {
+  return QDir().mkpath(QString::fromStdString(path)) && isFolder(path);
+}
+
+std::vector<std::string> QtDataFiles::filesIn(const std::string& folder, const std::string& ending) {
+  const QDir dir(QString::fromStdString(folder));
+  std::vector<std::string> out;
+  if (!dir.exists()) return out;
+  const QString end = QString::fromStdString(ending);
+  for (const QFileInfo& f : dir.entryInfoList(QDir::Files, QDir::Name))
+    if (f.fileName().endsWith(end)) out.push_back(f.filePath().toStdString());
+  return out;
 }
 
 }  // namespace dolvane

@@ -13,6 +13,8 @@ class QtDataFiles : public DataFiles {
   bool isFolder(const std::string& path) override;
   bool exists(const std::string& path) override;
   std::string identity(const std::string& path) override;
+  bool makeFolder(const std::string& path) override;
+  std::vector<std::string> filesIn(const std::string& folder, const std::string& ending) override;
 };
 
 }  // namespace dolvane
