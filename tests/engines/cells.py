@@ -12,9 +12,12 @@ from PIL import Image
 def main():
     path, columns, scale, spacing = sys.argv[1], *map(int, sys.argv[2:5])
     png = Image.open(path)
-    if png.mode != "RGBA":
-        print(f"{path} is {png.mode}, not RGBA", file=sys.stderr)
+    # Indexed with a tRNS chunk (a picture of few colours) or 8-bit RGBA; an engine
+    # reads either as RGBA.
+    if png.mode not in ("P", "RGBA") or (png.mode == "P" and "transparency" not in png.info):
+        print(f"{path} is {png.mode}, not RGBA nor indexed with transparency", file=sys.stderr)
         return 1
+    png = png.convert("RGBA")
     side = 32 * scale
     step = side + spacing
     cells = {}
