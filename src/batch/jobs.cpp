@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "batch/character_views.h"
-#include "batch/output_files.h"
 #include "export/character_command.h"
 #include "export/export_output.h"
 #include "export/file_names.h"
+#include "platform/output_files.h"
 #include "platform/rnd.h"
 
 namespace dolvane {

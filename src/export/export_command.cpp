@@ -4,6 +4,7 @@
 #include "export/export_output.h"
 #include "export/file_names.h"
 #include "platform/app_title.h"
+#include "platform/output_files.h"
 
 namespace dolvane {
 
@@ -38,19 +39,12 @@ void ExportCommand::mnuFileExport_Click() {
   if (!name || name->empty()) return;
   writeExportChoices(s.settings, *chosen);
 
-  const ExportOutput out = exportOutput(layoutOf(m_, *chosen), keyColour(chosen->key, m_.palette.rightColor),
-                                        withPngExtension(*name), chosen->atlas);
-  const SaveResult picture = s.files.savePng(out.picture, out.picturePath);
-  if (!picture.ok()) {
-    s.messages.showOk(saveFailedMessage(out.picturePath, picture.error), kAppTitle);
-    return;
-  }
-  if (out.atlasPath.empty()) return;
-  const SaveResult atlas = services_.dataFiles.write(out.atlasPath, out.atlas);
-  if (!atlas.ok())
-    s.messages.showOk(saveFailedMessage(out.atlasPath, atlas.error) + "\nThe picture \"" + out.picturePath +
-                          "\" was written without its atlas.",
-                      kAppTitle);
+  ExportOutput out = exportOutput(layoutOf(m_, *chosen), keyColour(chosen->key, m_.palette.rightColor),
+                                  withPngExtension(*name), chosen->atlas);
+  std::vector<OutputFile> files{{out.picturePath, std::move(out.picture)}};
+  if (!out.atlasPath.empty()) files.push_back({out.atlasPath, std::move(out.atlas)});
+  if (const auto failure = writeAll(files, s.files, services_.dataFiles))
+    s.messages.showOk(saveFailedMessage(failure->path, failure->reason), kAppTitle);
 }
 
 }  // namespace dolvane

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/qt/checked_write.h"
+#include "platform/qt/write_set.h"
 
 namespace dolvane {
 
@@ -24,7 +25,7 @@ SaveResult QtDataFiles::write(const std::string& path, const std::string& bytes)
   return writeFileChecked(QString::fromStdString(path), QByteArray::fromStdString(bytes));
 }
 
-bool QtDataFiles::remove(const std::string& path) { return QFile::remove(QString::fromStdString(path)); }
+std::unique_ptr<WriteSet> QtDataFiles::newWriteSet() { return std::make_unique<QtWriteSet>(); }
 
 bool QtDataFiles::isFolder(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); }
 
