@@ -24,8 +24,9 @@ struct WriteFailure {
 
 // Writes the files as one write set: each is staged, and only when all of them are
 // are they put in place. At the first that cannot be staged every target stays as
-// it was, so a run leaves all its new files or none. (Only a rename that fails
-// midway, the folder changed meanwhile by someone else, leaves the earlier files new.)
+// it was, so a run leaves all its new files or none. (A rename that fails midway,
+// the folder changed meanwhile by someone else, puts the earlier old files back
+// where the file system keeps second names for them.)
 std::optional<WriteFailure> writeAll(const std::vector<OutputFile>& files, PictureFiles& pictures, DataFiles& data);
 
 }  // namespace dolvane

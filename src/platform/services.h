@@ -60,14 +60,15 @@ class SettingsStore {
 struct CommitResult {
   std::string path;   // the file it stopped at
   std::string error;  // empty when every staged file is in place
-  int placed = 0;     // files already in place when it stopped
+  int placed = 0;     // new files that stayed in place when it stopped (the rest are as they were)
   bool ok() const { return error.empty(); }
 };
 
 // Files written together. Each is staged whole under a temporary name in its
 // target's own folder, leaving the target as it is; commit() makes the staged files
-// durable and then renames them into place in one quick pass. A set that ends
-// without commit() removes its temporaries and no target.
+// durable and then renames them into place in one quick pass, putting the old files
+// back where one rename fails. A set that ends without commit() removes its
+// temporaries and no target.
 class WriteSet {
  public:
   virtual ~WriteSet() = default;

@@ -79,18 +79,21 @@ TEST_F(WriteSetTest, NothingIsReplacedUntilTheCommitAndADroppedSetLeavesNoTrace)
 }
 
 // A folder put in a target's place after its file was staged: the commit stops
-// there, says so, and leaves no temporary.
-TEST_F(WriteSetTest, ARenameThatFailsStopsTheCommitAndSaysWhere) {
+// there, says so, puts back the files it had replaced, removes the one it had
+// added, and leaves no temporary.
+TEST_F(WriteSetTest, ARenameThatFailsPutsTheOldFilesBack) {
+  put("a.txt", "old a");
   put("b.txt", "old b");
   put("c.txt", "old c");
   QtWriteSet set;
-  for (const char* name : {"a.txt", "b.txt", "c.txt"}) ASSERT_TRUE(set.stage(path(name), "new").ok());
+  for (const char* name : {"a.txt", "new.txt", "b.txt", "c.txt"}) ASSERT_TRUE(set.stage(path(name), "new").ok());
   ASSERT_TRUE(QFile::remove(dir.filePath("b.txt")) && QDir(dir.path()).mkdir("b.txt"));
   const CommitResult r = set.commit();
   EXPECT_EQ(r.path, path("b.txt"));
   EXPECT_EQ(r.error, "Is a directory");
-  EXPECT_EQ(r.placed, 1);
+  EXPECT_EQ(r.placed, 0);
   EXPECT_EQ(entries(), (QStringList{"a.txt", "b.txt", "c.txt"}));
+  EXPECT_EQ(read("a.txt"), "old a");
   EXPECT_EQ(read("c.txt"), "old c");
 }
 

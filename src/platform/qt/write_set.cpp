@@ -106,7 +106,7 @@ SaveResult QtWriteSet::stageNative(const std::string& shown, const std::string& 
   const std::string temporary =
       writeTemporary(folders_[static_cast<std::size_t>(f)], exists ? &existing : nullptr, name, data, size);
   if (temporary.empty()) return {reason(errno)};
-  staged_.push_back({shown, static_cast<std::size_t>(f), name, temporary});
+  staged_.push_back({shown, static_cast<std::size_t>(f), name, temporary, Old::None, {}});
   return {};
 }
 
@@ -163,24 +163,18 @@ std::string QtWriteSet::writeTemporary(const Folder& f, const struct stat* exist
 
 CommitResult QtWriteSet::commit() {
   if (staged_.empty()) return {};
-  if (sync_ == Sync::OncePerSet) {
-    std::vector<dev_t> synced;
-    for (const Folder& f : folders_) {
-      struct stat s {};
-      if (!f.canSync || ::fstat(f.fd, &s) != 0 || std::count(synced.begin(), synced.end(), s.st_dev) > 0) continue;
-      if (::syncfs(f.fd) != 0) {
-        const CommitResult failed{staged_.front().shown, reason(errno), 0};
-        dropFrom(0);
-        return failed;
-      }
-      synced.push_back(s.st_dev);
-    }
+  if (sync_ == Sync::OncePerSet && !syncFileSystems()) {
+    const CommitResult failed{staged_.front().shown, reason(errno), 0};
+    dropFrom(0);
+    return failed;
   }
+  holdOldFiles();
   for (std::size_t i = 0; i < staged_.size(); ++i) {
     const Staged& s = staged_[i];
     const int fd = folders_[s.folder].fd;
     if (::renameat(fd, s.temporary.c_str(), fd, s.target.c_str()) != 0) {
-      const CommitResult failed{s.shown, reason(errno), static_cast<int>(i)};
+      const CommitResult failed{s.shown, reason(errno), putBack(i)};
+      releaseOldFiles();
       dropFrom(i);
       return failed;
     }
@@ -188,8 +182,63 @@ CommitResult QtWriteSet::commit() {
   // The new names reach the disk with their folder.
   for (const Folder& f : folders_)
     if (f.canSync) ::fsync(f.fd);
+  releaseOldFiles();
   staged_.clear();
   return {};
+}
+
+bool QtWriteSet::syncFileSystems() {
+  std::vector<dev_t> synced;
+  for (const Folder& f : folders_) {
+    struct stat s {};
+    if (!f.canSync || ::fstat(f.fd, &s) != 0 || std::count(synced.begin(), synced.end(), s.st_dev) > 0) continue;
+    if (::syncfs(f.fd) != 0) return false;
+    synced.push_back(s.st_dev);
+  }
+  return true;
+}
+
+// A rename over a file whose last name it takes frees that file there and then,
+// which costs far more than the rename itself. With a second name kept for every
+// old file the pass of renames is over in a moment, and a failed one can put the
+// old files back. The second names are temporaries' names, so a run stopped
+// between the two leaves nothing that the next one does not tidy away.
+void QtWriteSet::holdOldFiles() {
+  constexpr int kAttempts = 100;
+  for (Staged& s : staged_) {
+    const int fd = folders_[s.folder].fd;
+    s.old = Old::Unheld;
+    for (int attempt = 0; attempt < kAttempts && s.old == Old::Unheld; ++attempt) {
+      const std::string held = temporaryName(s.target, ::getpid(), randomPart());
+      if (::linkat(fd, s.target.c_str(), fd, held.c_str(), 0) == 0) {
+        s.old = Old::Held;
+        s.held = held;
+      } else if (errno == ENOENT) {
+        s.old = Old::None;
+      } else if (errno != EEXIST) {
+        break;  // a file system without second names: that file is freed in the pass
+      }
+    }
+  }
+}
+
+int QtWriteSet::putBack(std::size_t renamed) {
+  int stayed = 0;
+  for (std::size_t i = renamed; i-- > 0;) {
+    const Staged& s = staged_[i];
+    const int fd = folders_[s.folder].fd;
+    if (s.old == Old::Held && ::renameat(fd, s.held.c_str(), fd, s.target.c_str()) == 0) continue;
+    if (s.old == Old::None && ::unlinkat(fd, s.target.c_str(), 0) == 0) continue;
+    ++stayed;
+  }
+  return stayed;
+}
+
+void QtWriteSet::releaseOldFiles() {
+  for (Staged& s : staged_) {
+    if (s.old == Old::Held) ::unlinkat(folders_[s.folder].fd, s.held.c_str(), 0);
+    s.old = Old::None;
+  }
 }
 
 void QtWriteSet::dropFrom(std::size_t first) {

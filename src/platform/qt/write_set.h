@@ -38,11 +38,15 @@ class QtWriteSet : public WriteSet {
     int fd = -1;
     bool canSync = false;  // opened for reading, so syncfs and fsync take it
   };
+  // What the commit knows of the file a staged one replaces.
+  enum class Old { None, Held, Unheld };
   struct Staged {
     std::string shown;      // the target as the caller named it
     std::size_t folder;     // index in folders_
     std::string target;     // name in the folder, links followed
     std::string temporary;  // name in the folder
+    Old old = Old::None;
+    std::string held;  // the old file's second name while the commit runs
   };
 
   // The folder's index, opened on first use; -1 with errno set when it cannot be.
@@ -53,6 +57,12 @@ class QtWriteSet : public WriteSet {
                              std::size_t size);
   // Removes the temporaries from the `first` staged file on, and forgets every staged file.
   void dropFrom(std::size_t first);
+  // syncfs on each file system of the set; false with errno set when one fails.
+  bool syncFileSystems();
+  void holdOldFiles();
+  // Undoes the first `renamed` renames; how many new files could not be taken back.
+  int putBack(std::size_t renamed);
+  void releaseOldFiles();
   void closeFolders();
 
   Sync sync_;
