@@ -161,7 +161,7 @@ def custom_set_loop(saver, top, kills):
     for name in ("a", "b"):
         folder = os.path.join(top, "set-" + name)
         os.makedirs(folder)
-        duration, _ = run_whole([saver, folder, name, "1"])
+        run_whole([saver, folder, name, "1"])
         references.append(files_in(folder)[0])
     if len(references[0]) != 240 or references[0] == references[1]:
         sys.exit("the saver did not write two different sets of 240 files")
@@ -169,8 +169,10 @@ def custom_set_loop(saver, top, kills):
     os.makedirs(work)
     run_whole([saver, work, "a", "1"])
     versions = {work: {name: [references[0][name], references[1][name]] for name in references[0]}}
+    timed = subprocess.Popen([saver, work, "b", "4"], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    timed.stdout.readline()  # ready
     started = time.monotonic()
-    run_whole([saver, work, "b", "4"])
+    timed.communicate(timeout=120)
     one_save = (time.monotonic() - started) / 4
 
     def start():

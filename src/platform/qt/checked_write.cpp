@@ -9,8 +9,8 @@ namespace dolvane {
 
 SaveResult writeFileChecked(const QString& path, const QByteArray& bytes) {
   QtWriteSet set(QtWriteSet::Sync::EachFile);
-  const SaveResult staged = set.stageNative(path.toStdString(), QFile::encodeName(path).toStdString(),
-                                            bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  SaveResult staged = set.stageNative(path.toStdString(), QFile::encodeName(path).toStdString(), bytes.constData(),
+                                      static_cast<std::size_t>(bytes.size()));
   if (!staged.ok()) return staged;
   return {set.commit().error};
 }

@@ -164,7 +164,7 @@ std::string QtWriteSet::writeTemporary(const Folder& f, const struct stat* exist
 CommitResult QtWriteSet::commit() {
   if (staged_.empty()) return {};
   if (sync_ == Sync::OncePerSet && !syncFileSystems()) {
-    const CommitResult failed{staged_.front().shown, reason(errno), 0};
+    CommitResult failed{staged_.front().shown, reason(errno), 0};
     dropFrom(0);
     return failed;
   }
@@ -173,7 +173,7 @@ CommitResult QtWriteSet::commit() {
     const Staged& s = staged_[i];
     const int fd = folders_[s.folder].fd;
     if (::renameat(fd, s.temporary.c_str(), fd, s.target.c_str()) != 0) {
-      const CommitResult failed{s.shown, reason(errno), putBack(i)};
+      CommitResult failed{s.shown, reason(errno), putBack(i)};
       releaseOldFiles();
       dropFrom(i);
       return failed;
