@@ -87,9 +87,11 @@ class MemorySettings : public SettingsStore {
 };
 
 // Staged files held as the changes commit() makes, so that nothing changes before
-// it; `commits` counts the commits that put files in place.
+// it; `commits` counts the commits that put files in place. A commit fails, changing
+// nothing, when `commitError` is set.
 class MemoryWriteSet : public WriteSet {
  public:
+  std::string commitError;
   // Why bytes cannot be staged at a path (empty: they can), and where they then go.
   using Refusal = std::function<std::string(const std::string& path)>;
   using Put = std::function<void(const std::string& path, const std::string& bytes)>;
@@ -101,6 +103,7 @@ class MemoryWriteSet : public WriteSet {
     return {};
   }
   CommitResult commit() override {
+    if (!commitError.empty()) return {"", commitError, 0};
     for (const auto& change : staged_) change();
     if (!staged_.empty()) ++commits_;
     staged_.clear();
@@ -142,9 +145,12 @@ class MemoryPictureFiles : public PictureFiles {
     return {};
   }
   int commits = 0;
+  std::string commitError;  // what the commits of its write sets fail with, if anything
   std::unique_ptr<WriteSet> newWriteSet() override {
-    return std::make_unique<MemoryWriteSet>([](const std::string&) { return std::string("not a picture"); },
-                                            [](const std::string&, const std::string&) {}, commits);
+    auto set = std::make_unique<MemoryWriteSet>([](const std::string&) { return std::string("not a picture"); },
+                                                [](const std::string&, const std::string&) {}, commits);
+    set->commitError = commitError;
+    return set;
   }
   SaveResult stage(WriteSet& set, const Picture& picture, const std::string& path) override {
     if (fails(path)) return {"No such file or directory"};
