@@ -16,6 +16,9 @@ class DiskBmpFiles : public PictureFiles {
   SaveResult savePng(const RgbaPicture&, const std::string&) override { return {"not timed here"}; }
   PictureRead load(const std::string&) override { return {std::nullopt, "not timed here"}; }
   PictureRead loadAtMost(const std::string&, int) override { return {std::nullopt, "not timed here"}; }
+  std::unique_ptr<WriteSet> newWriteSet() override { return nullptr; }
+  SaveResult stage(WriteSet&, const Picture&, const std::string&) override { return {"not timed here"}; }
+  SaveResult stagePng(WriteSet&, const RgbaPicture&, const std::string&) override { return {"not timed here"}; }
   SaveResult save(const Picture& p, const std::string& path) override {
     const int row = (p.width() * 3 + 3) & ~3;
     const std::uint32_t size = 54 + static_cast<std::uint32_t>(row * p.height());

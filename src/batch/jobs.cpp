@@ -5,11 +5,11 @@
 #include "batch/character_views.h"
 #include "batch/crowds.h"
 #include "batch/headless_painter.h"
-#include "batch/output_files.h"
 #include "batch/run_checks.h"
 #include "export/character_command.h"
 #include "export/export_output.h"
 #include "export/file_names.h"
+#include "platform/output_files.h"
 #include "platform/path_text.h"
 #include "platform/rnd.h"
 

@@ -5,6 +5,7 @@
 #include "export/file_names.h"
 #include "export/replace_question.h"
 #include "platform/app_title.h"
+#include "platform/output_files.h"
 
 namespace dolvane {
 
@@ -37,22 +38,15 @@ void ExportCommand::mnuFileExport_Click() {
   if (!chosen) return;
   const std::optional<std::string> name = services_.pictureDialog.showSave();
   if (!name || name->empty()) return;
-  const ExportOutput out = exportOutput(layoutOf(m_, *chosen), keyColour(chosen->key, m_.palette.rightColor),
-                                        withPngExtension(*name), chosen->atlas);
+  ExportOutput out = exportOutput(layoutOf(m_, *chosen), keyColour(chosen->key, m_.palette.rightColor),
+                                  withPngExtension(*name), chosen->atlas);
   if (!mayReplace({out.picturePath, out.atlasPath}, *name, services_.dataFiles, s.messages)) return;
   writeExportChoices(s.settings, *chosen);
 
-  const SaveResult picture = s.files.savePng(out.picture, out.picturePath);
-  if (!picture.ok()) {
-    s.messages.showOk(saveFailedMessage(out.picturePath, picture.error), kAppTitle);
-    return;
-  }
-  if (out.atlasPath.empty()) return;
-  const SaveResult atlas = services_.dataFiles.write(out.atlasPath, out.atlas);
-  if (!atlas.ok())
-    s.messages.showOk(saveFailedMessage(out.atlasPath, atlas.error) + "\nThe picture \"" + out.picturePath +
-                          "\" was written without its atlas.",
-                      kAppTitle);
+  std::vector<OutputFile> files{{out.picturePath, std::move(out.picture)}};
+  if (!out.atlasPath.empty()) files.push_back({out.atlasPath, std::move(out.atlas)});
+  if (const auto failure = writeAll(files, s.files, services_.dataFiles))
+    s.messages.showOk(saveFailedMessage(failure->path, failure->reason), kAppTitle);
 }
 
 }  // namespace dolvane

@@ -17,9 +17,9 @@ class ExportCommand {
   ExportCommand(MainPainter& m, ExportServices services) : m_(m), services_(services) {}
 
   // Cancel at either dialog changes nothing, the remembered choices included, and
-  // so does No when asked about replacing the picture or the atlas (mayReplace). A
-  // picture that cannot be written is told as a failed Save is; an atlas that
-  // cannot be written after its picture was is told with that said.
+  // so does No when asked about replacing the picture or the atlas (mayReplace). The
+  // picture and its atlas are written as one write set: a file that cannot be
+  // written is told as a failed Save is, and then neither replaces its old file.
   void mnuFileExport_Click();
 
  private:

@@ -58,12 +58,20 @@ void CustomSets::loadCustomSet() {
 
 void CustomSets::saveCustomSet() {
   parts_.refreshPartLists();
+  // Every file is written to its temporary first and the set then renamed into
+  // place in one quick pass, so a program stopped meanwhile leaves the old set
+  // with at most a few files of the new one.
+  const std::unique_ptr<WriteSet> set = files_.newWriteSet();
   int failed = 0;
   std::string reason;
   for (int s = PartSlots::kResults; s < PartSlots::kSlots; ++s) {
-    const SaveResult r = files_.save(parts_.slot(s).image(), customSetPath + fileName(s));
+    const SaveResult r = files_.stage(*set, parts_.slot(s).image(), customSetPath + fileName(s));
     if (r.ok()) continue;
     if (failed++ == 0) reason = r.error;
+  }
+  if (const CommitResult c = set->commit(); !c.ok()) {
+    if (failed == 0) reason = c.error;
+    failed = kFiles - c.placed;
   }
   if (failed == 0) {
     messages_.showOk("set saved", kAppTitle);

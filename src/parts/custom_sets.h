@@ -28,8 +28,9 @@ class CustomSets {
   // Each range takes its files in slot order up to the first one that cannot
   // be read; a range without its first file keeps its slots as they are.
   void loadCustomSet();
-  // Writes what every part slot shows. Says "set saved" only when all files
-  // were written, otherwise how many could not be and where.
+  // Writes what every part slot shows, the files that can be written as one write
+  // set. Says "set saved" only when all files were written, otherwise how many
+  // could not be and where.
   void saveCustomSet();
 
   static std::string fileName(int slot) { return "bmp" + std::to_string(slot) + ".bmp"; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,28 @@ struct PictureRead {
   bool ok() const { return picture.has_value(); }
 };
 
+// The outcome of putting a write set's files in place.
+struct CommitResult {
+  std::string path;   // the file it stopped at
+  std::string error;  // empty when every staged file is in place
+  int placed = 0;     // new files that stayed in place when it stopped (the rest are as they were)
+  bool ok() const { return error.empty(); }
+};
+
+// Files written together. Each is staged whole under a temporary name in its
+// target's own folder, leaving the target as it is; commit() makes the staged files
+// durable and then renames them into place in one quick pass, putting the old files
+// back where one rename fails. A set that ends without commit() removes its
+// temporaries and no target.
+class WriteSet {
+ public:
+  virtual ~WriteSet() = default;
+  // Refuses a name that is, or links to, anything but a regular file.
+  virtual SaveResult stage(const std::string& path, const std::string& bytes) = 0;
+  // Puts every file staged so far in place; a failed stage left nothing to put.
+  virtual CommitResult commit() = 0;
+};
+
 class PictureFiles {
  public:
   virtual ~PictureFiles() = default;
@@ -73,8 +96,14 @@ class PictureFiles {
   virtual PictureRead loadAtMost(const std::string& path, int maxSide) = 0;
   // Writes a 24-bit BMP; an existing file is replaced only by a complete new one.
   virtual SaveResult save(const Picture& picture, const std::string& path) = 0;
-  // Writes a 32-bit RGBA PNG, on the same terms.
+  // Writes a PNG that every reader decodes to the picture's RGBA, on the same terms.
   virtual SaveResult savePng(const RgbaPicture& picture, const std::string& path) = 0;
+  // A new, empty set of files to write together.
+  virtual std::unique_ptr<WriteSet> newWriteSet() = 0;
+  // The BMP or PNG that save() or savePng() would write, staged in `set`, which
+  // may come from these picture files or from the data files.
+  virtual SaveResult stage(WriteSet& set, const Picture& picture, const std::string& path) = 0;
+  virtual SaveResult stagePng(WriteSet& set, const RgbaPicture& picture, const std::string& path) = 0;
 };
 
 // The outcome of reading a file: its bytes, or why there are none.
@@ -95,8 +124,8 @@ class DataFiles {
   virtual ReadResult read(const std::string& path, std::size_t maxBytes) = 0;
   // An existing file is replaced only by a complete new one.
   virtual SaveResult write(const std::string& path, const std::string& bytes) = 0;
-  // Removes a file this program wrote; false when it could not.
-  virtual bool remove(const std::string& path) = 0;
+  // A new, empty set of files to write together; pictures are staged in it by the picture files.
+  virtual std::unique_ptr<WriteSet> newWriteSet() = 0;
   virtual bool isFolder(const std::string& path) = 0;
   // Anything under the name: a file, a folder, a link, a pipe.
   virtual bool exists(const std::string& path) = 0;

@@ -7,6 +7,7 @@
 #include <QResource>
 
 #include "platform/app_title.h"
+#include "platform/qt/temporary_files.h"
 #include "ui/about_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -119,7 +120,11 @@ Application::Application(std::string programFolder, BuiltInLists builtIn)
 Application::~Application() { delete window_; }
 
 void Application::start() {
-  window_->run([this] { model_->Form_Load(); });
+  window_->run([this] {
+    model_->Form_Load();
+    // A Save Custom Set that was stopped may have left its temporaries there.
+    tidyFolderOnce(model_->customSets.customSetPath);
+  });
 }
 
 void Application::openCharacter(const std::string& path) {

@@ -276,17 +276,33 @@ TEST_F(BatchTest, FailuresNameTheFileOrOptionAndLeaveNothing) {
   EXPECT_TRUE(pictures.pngs.empty());
   EXPECT_EQ(data.files.size(), 1u);
 
-  // A character file that cannot be written takes the sheet and its atlas with it.
+  // A character file that cannot be written leaves every file of the run as it was,
+  // the ones of an earlier run included.
   data.folders = {"/ro"};
+  const std::map<std::string, std::string> earlier = {
+      {"/out/a.json", "old atlas"}, {"/ro/character0.dolvane.json", "old 0"}, {"/ro/character2.dolvane.json", "old 2"}};
+  data.files.insert(earlier.begin(), earlier.end());
+  const RgbaPicture oldSheet(2, 2);
+  pictures.pngs["/out/a.png"] = oldSheet;
   data.failing = {"/ro/character2"};
   RandomJob job = randomJob(3, "/out/a.png");
   job.characters = "/ro";
   const JobResult r = runRandom(job, services);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.error, R"(could not write "/ro/character2.dolvane.json": Permission denied)");
-  EXPECT_EQ(data.removed, (std::vector<std::string>{"/out/a.png", "/out/a.json", "/ro/character0.dolvane.json",
-                                                    "/ro/character1.dolvane.json"}));
-  EXPECT_EQ(data.files.count("/out/a.json"), 0u);
+  for (const auto& [path, bytes] : earlier) EXPECT_EQ(data.files.at(path), bytes) << path;
+  EXPECT_EQ(data.files.count("/ro/character1.dolvane.json"), 0u);
+  EXPECT_EQ(pictures.pngs.at("/out/a.png"), oldSheet);
+  EXPECT_EQ(data.commits + pictures.commits, 0);
+
+  // Once all can be written, all are, in one commit.
+  data.failing.clear();
+  EXPECT_EQ(runRandom(job, services).status, 0);
+  EXPECT_EQ(data.commits, 1);
+  EXPECT_NE(pictures.pngs.at("/out/a.png"), oldSheet);
+  for (const char* path : {"/out/a.json", "/ro/character0.dolvane.json", "/ro/character2.dolvane.json"})
+    EXPECT_NE(data.files.at(path), earlier.at(path)) << path;
+  EXPECT_EQ(data.files.count("/ro/character1.dolvane.json"), 1u);
 }
 
 }  // namespace

@@ -65,21 +65,21 @@ TEST_F(ExportTest, CancelAtEitherDialogChangesNothing) {
   EXPECT_EQ(readExportChoices(h.settings), ExportChoices{});
 }
 
-TEST_F(ExportTest, FailuresAreToldAsAFailedSave) {
+TEST_F(ExportTest, AFailureIsToldAsAFailedSaveAndLeavesBothOldFiles) {
+  h.files.pngs["/ro/sheet.png"] = RgbaPicture(1, 1);
+  x.data.files["/ro/sheet.json"] = "old atlas";
   h.files.failing = {"/ro/"};
   exportAs(choices(ExportWhat::Sheet), "/ro/sheet.png");
   ASSERT_EQ(h.messages.notices.size(), 1u);
   EXPECT_EQ(h.messages.notices[0].prompt, R"(Could not save "/ro/sheet.png": No such file or directory)");
-  EXPECT_TRUE(x.data.files.empty());  // no atlas without its picture
 
   h.files.failing.clear();
   x.data.failing = {"/ro/"};
   exportAs(choices(ExportWhat::Sheet), "/ro/sheet.png");
   ASSERT_EQ(h.messages.notices.size(), 2u);
-  EXPECT_EQ(h.messages.notices[1].prompt,
-            "Could not save \"/ro/sheet.json\": Permission denied\n"
-            "The picture \"/ro/sheet.png\" was written without its atlas.");
-  EXPECT_EQ(h.files.pngs.count("/ro/sheet.png"), 1u);
+  EXPECT_EQ(h.messages.notices[1].prompt, R"(Could not save "/ro/sheet.json": Permission denied)");
+  EXPECT_EQ(h.files.pngs.at("/ro/sheet.png"), RgbaPicture(1, 1)) << "the picture went in without its atlas";
+  EXPECT_EQ(x.data.files.at("/ro/sheet.json"), "old atlas");
 }
 
 TEST_F(ExportTest, EachKindTakesItsPicturesAndKey) {

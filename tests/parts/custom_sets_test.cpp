@@ -153,6 +153,16 @@ TEST_F(CustomSetTest, FilesThatCannotBeWrittenAreReportedNotCalledSaved) {
     EXPECT_EQ(fresh.messages.notices[0].title, "Dolvane");
     EXPECT_EQ(fresh.files.files.size(), c.written) << c.failing;  // the others are still written
   }
+
+  // Every file staged, but the renames fail: nothing was saved, and it says so.
+  Harness fresh;
+  fresh.files.commitError = "Is a directory";
+  fresh.fileDialog.answers = {"/sets/c/set.bmp"};
+  fresh.model.mnuToolSaveSet_Click();
+  ASSERT_EQ(fresh.messages.notices.size(), 1u);
+  EXPECT_EQ(fresh.messages.notices[0].prompt,
+            "240 of the 240 part files could not be written to the folder /sets/c/ (Is a directory).");
+  EXPECT_TRUE(fresh.files.files.empty());
 }
 
 }  // namespace

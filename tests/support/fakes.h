@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -84,6 +86,38 @@ class MemorySettings : public SettingsStore {
   }
 };
 
+// Staged files held as the changes commit() makes, so that nothing changes before
+// it; `commits` counts the commits that put files in place. A commit fails, changing
+// nothing, when `commitError` is set.
+class MemoryWriteSet : public WriteSet {
+ public:
+  std::string commitError;
+  // Why bytes cannot be staged at a path (empty: they can), and where they then go.
+  using Refusal = std::function<std::string(const std::string& path)>;
+  using Put = std::function<void(const std::string& path, const std::string& bytes)>;
+  MemoryWriteSet(Refusal refusal, Put put, int& commits)
+      : refusal_(std::move(refusal)), put_(std::move(put)), commits_(commits) {}
+  SaveResult stage(const std::string& path, const std::string& bytes) override {
+    if (std::string why = refusal_(path); !why.empty()) return {why};
+    later([this, path, bytes] { put_(path, bytes); });
+    return {};
+  }
+  CommitResult commit() override {
+    if (!commitError.empty()) return {"", commitError, 0};
+    for (const auto& change : staged_) change();
+    if (!staged_.empty()) ++commits_;
+    staged_.clear();
+    return {};
+  }
+  void later(std::function<void()> change) { staged_.push_back(std::move(change)); }
+
+ private:
+  Refusal refusal_;
+  Put put_;
+  int& commits_;
+  std::vector<std::function<void()>> staged_;
+};
+
 // Pictures kept in memory by path; a path listed in `failing` cannot be written.
 class MemoryPictureFiles : public PictureFiles {
  public:
@@ -111,6 +145,24 @@ class MemoryPictureFiles : public PictureFiles {
     pngs[path] = picture;
     return {};
   }
+  int commits = 0;
+  std::string commitError;  // what the commits of its write sets fail with, if anything
+  std::unique_ptr<WriteSet> newWriteSet() override {
+    auto set = std::make_unique<MemoryWriteSet>([](const std::string&) { return std::string("not a picture"); },
+                                                [](const std::string&, const std::string&) {}, commits);
+    set->commitError = commitError;
+    return set;
+  }
+  SaveResult stage(WriteSet& set, const Picture& picture, const std::string& path) override {
+    if (fails(path)) return {"No such file or directory"};
+    dynamic_cast<MemoryWriteSet&>(set).later([this, picture, path] { files[path] = picture; });
+    return {};
+  }
+  SaveResult stagePng(WriteSet& set, const RgbaPicture& picture, const std::string& path) override {
+    if (fails(path)) return {"No such file or directory"};
+    dynamic_cast<MemoryWriteSet&>(set).later([this, picture, path] { pngs[path] = picture; });
+    return {};
+  }
 
  private:
   bool fails(const std::string& path) const {
@@ -128,8 +180,8 @@ class MemoryDataFiles : public DataFiles {
   std::vector<std::string> failing;
   std::string writeError = "Permission denied";
   std::set<std::string> folders;
-  std::vector<std::string> removed;
   std::vector<std::size_t> askedFor;  // maxBytes of every read
+  int commits = 0;
   ReadResult read(const std::string& path, std::size_t maxBytes) override {
     askedFor.push_back(maxBytes);
     auto it = files.find(path);
@@ -138,14 +190,14 @@ class MemoryDataFiles : public DataFiles {
     return {it->second, {}, false};
   }
   SaveResult write(const std::string& path, const std::string& bytes) override {
-    for (const auto& f : failing)
-      if (path.rfind(f, 0) == 0) return {writeError};
+    if (std::string why = refusal(path); !why.empty()) return {why};
     files[path] = bytes;
     return {};
   }
-  bool remove(const std::string& path) override {
-    removed.push_back(path);
-    return files.erase(path) > 0;
+  std::unique_ptr<WriteSet> newWriteSet() override {
+    return std::make_unique<MemoryWriteSet>(
+        [this](const std::string& path) { return refusal(path); },
+        [this](const std::string& path, const std::string& bytes) { files[path] = bytes; }, commits);
   }
   bool isFolder(const std::string& path) override { return folders.count(path) > 0; }
   bool exists(const std::string& path) override { return files.count(path) > 0 || isFolder(path); }
@@ -169,6 +221,13 @@ class MemoryDataFiles : public DataFiles {
           path.size() >= ending.size() && path.compare(path.size() - ending.size(), ending.size(), ending) == 0)
         out.push_back(path);
     return out;
+  }
+
+ private:
+  std::string refusal(const std::string& path) const {
+    for (const auto& f : failing)
+      if (path.rfind(f, 0) == 0) return writeError;
+    return {};
   }
 };
 

@@ -76,14 +76,11 @@ TEST_F(DataFilesTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
   EXPECT_EQ(files.read(path("keep.gpl"), 100).bytes, "new text");
 }
 
-TEST_F(DataFilesTest, TellsFoldersAndRemovesOnlyWhatIsThere) {
+TEST_F(DataFilesTest, TellsFolders) {
   ASSERT_TRUE(files.write(path("a.json"), "{}").ok());
   EXPECT_TRUE(files.isFolder(dir.path().toStdString()));
   EXPECT_FALSE(files.isFolder(path("a.json")));
   EXPECT_FALSE(files.isFolder(path("missing")));
-  EXPECT_TRUE(files.remove(path("a.json")));
-  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.json"))));
-  EXPECT_FALSE(files.remove(path("a.json")));
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ class ScratchDisk {
   ScratchDisk& operator=(const ScratchDisk&) = delete;
 
   bool mounted() const { return mounted_; }
+  // From now on nothing can be written here: a read-only mount, which even root cannot write.
+  bool makeReadOnly() {
+    return ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
   QString path(const QString& name = {}) const { return name.isEmpty() ? dir_.path() : dir_.filePath(name); }
   std::string file(const char* name) const { return path(QString::fromUtf8(name)).toStdString(); }
 

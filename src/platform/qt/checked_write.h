@@ -7,12 +7,9 @@
 
 namespace dolvane {
 
-// Every file the program writes goes through here. The bytes reach the disk whole
-// or not at all: a failed write leaves the old file as it was and gives the
-// system's reason. A name that is, or links to, something other than a regular
-// file (a device, a pipe, a folder) is refused rather than replaced; links to
-// regular files are followed, and a replaced file keeps its owner where the
-// system allows it.
+// A file the program writes on its own goes through here, as a write set of one
+// file (see write_set.h): the bytes reach the disk whole or not at all, and a failed
+// write leaves the old file as it was and gives the system's reason.
 SaveResult writeFileChecked(const QString& path, const QByteArray& bytes);
 
 // A write beyond the file-size limit then fails with "File too large" instead of

@@ -8,6 +8,7 @@
 
 #include "platform/qt/checked_write.h"
 #include "platform/qt/plain_file.h"
+#include "platform/qt/write_set.h"
 
 namespace dolvane {
 
@@ -26,7 +27,7 @@ SaveResult QtDataFiles::write(const std::string& path, const std::string& bytes)
   return writeFileChecked(QString::fromStdString(path), QByteArray::fromStdString(bytes));
 }
 
-bool QtDataFiles::remove(const std::string& path) { return QFile::remove(QString::fromStdString(path)); }
+std::unique_ptr<WriteSet> QtDataFiles::newWriteSet() { return std::make_unique<QtWriteSet>(); }
 
 bool QtDataFiles::isFolder(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); }
 

@@ -9,7 +9,7 @@ class QtDataFiles : public DataFiles {
  public:
   ReadResult read(const std::string& path, std::size_t maxBytes) override;
   SaveResult write(const std::string& path, const std::string& bytes) override;
-  bool remove(const std::string& path) override;
+  std::unique_ptr<WriteSet> newWriteSet() override;
   bool isFolder(const std::string& path) override;
   bool exists(const std::string& path) override;
   std::string identity(const std::string& path) override;

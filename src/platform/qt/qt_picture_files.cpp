@@ -15,6 +15,7 @@
 #include "platform/qt/checked_write.h"
 #include "platform/qt/plain_file.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/write_set.h"
 
 namespace dolvane {
 
@@ -132,21 +133,23 @@ PictureRead QtPictureFiles::decode(QByteArray bytes, int maxSide) {
 }
 
 namespace {
-SaveResult encodeAndWrite(const QImage& image, const char* format, const std::string& path) {
+// The file's bytes, or why the picture could not be encoded.
+struct Encoded {
   QByteArray bytes;
-  QBuffer buffer(&bytes);
+  std::string error;
+};
+
+Encoded encoded(const QImage& image, const char* format) {
+  Encoded out;
+  QBuffer buffer(&out.bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format);
-  if (!writer.write(image)) return {writer.errorString().toStdString()};
-  return writeFileChecked(QString::fromStdString(path), bytes);
-}
-}  // namespace
-
-SaveResult QtPictureFiles::save(const Picture& picture, const std::string& path) {
-  return encodeAndWrite(toQImage(picture).convertToFormat(QImage::Format_RGB888), "bmp", path);
+  if (!writer.write(image)) out.error = writer.errorString().toStdString();
+  return out;
 }
 
-namespace {
+QImage bmpImage(const Picture& picture) { return toQImage(picture).convertToFormat(QImage::Format_RGB888); }
+
 // Encoding a large export (a sheet at 4x or 8x) takes from a quarter of a second to
 // over a second; meanwhile the window's pointer shows that it is busy. Without a
 // window (the command line) there is no pointer to change.
@@ -167,14 +170,40 @@ class BusyPointer {
   static constexpr long long kBusyPixels = 1024 * 1024;
   bool shown_;
 };
+
+Encoded encodedPng(const RgbaPicture& picture) {
+  const BusyPointer busy(picture);
+  PngBytes png = encodePng(picture);
+  return {QByteArray::fromStdString(png.bytes), std::move(png.error)};
+}
+
+SaveResult written(const Encoded& e, const std::string& path) {
+  if (!e.error.empty()) return {e.error};
+  return writeFileChecked(QString::fromStdString(path), e.bytes);
+}
+
+SaveResult staged(WriteSet& set, const Encoded& e, const std::string& path) {
+  if (!e.error.empty()) return {e.error};
+  return set.stage(path, e.bytes.toStdString());
+}
 }  // namespace
 
+SaveResult QtPictureFiles::save(const Picture& picture, const std::string& path) {
+  return written(encoded(bmpImage(picture), "bmp"), path);
+}
+
 SaveResult QtPictureFiles::savePng(const RgbaPicture& picture, const std::string& path) {
-  const BusyPointer busy(picture);
-  const PngBytes png = encodePng(picture);
-  if (!png.ok()) return {png.error};
-  return writeFileChecked(QString::fromStdString(path),
-                          QByteArray::fromRawData(png.bytes.data(), static_cast<qsizetype>(png.bytes.size())));
+  return written(encodedPng(picture), path);
+}
+
+std::unique_ptr<WriteSet> QtPictureFiles::newWriteSet() { return std::make_unique<QtWriteSet>(); }
+
+SaveResult QtPictureFiles::stage(WriteSet& set, const Picture& picture, const std::string& path) {
+  return staged(set, encoded(bmpImage(picture), "bmp"), path);
+}
+
+SaveResult QtPictureFiles::stagePng(WriteSet& set, const RgbaPicture& picture, const std::string& path) {
+  return staged(set, encodedPng(picture), path);
 }
 
 }  // namespace dolvane

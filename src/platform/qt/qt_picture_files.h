@@ -13,6 +13,9 @@ class QtPictureFiles : public PictureFiles {
   PictureRead loadAtMost(const std::string& path, int maxSide) override;
   SaveResult save(const Picture& picture, const std::string& path) override;
   SaveResult savePng(const RgbaPicture& picture, const std::string& path) override;
+  std::unique_ptr<WriteSet> newWriteSet() override;
+  SaveResult stage(WriteSet& set, const Picture& picture, const std::string& path) override;
+  SaveResult stagePng(WriteSet& set, const RgbaPicture& picture, const std::string& path) override;
 
   // The same reading rules for bytes already in memory.
   static PictureRead decode(QByteArray bytes, int maxSide = kMaxSide);

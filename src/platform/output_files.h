@@ -11,7 +11,7 @@
 
 namespace dolvane {
 
-// One file a command-line run writes: a PNG, a 24-bit BMP or text.
+// One of the files a run or an export writes together: a PNG, a 24-bit BMP or text.
 struct OutputFile {
   std::string path;
   std::variant<RgbaPicture, Picture, std::string> content;
@@ -22,8 +22,11 @@ struct WriteFailure {
   std::string reason;
 };
 
-// Writes the files in turn. At the first that cannot be written the ones this
-// call already wrote are removed again, so a run leaves all its files or none.
+// Writes the files as one write set: each is staged, and only when all of them are
+// are they put in place. At the first that cannot be staged every target stays as
+// it was, so a run leaves all its new files or none. (A rename that fails midway,
+// the folder changed meanwhile by someone else, puts the earlier old files back
+// where the file system keeps second names for them.)
 std::optional<WriteFailure> writeAll(const std::vector<OutputFile>& files, PictureFiles& pictures, DataFiles& data);
 
 }  // namespace dolvane
