@@ -279,8 +279,13 @@ TEST_F(BatchTest, FailuresNameTheFileOrOptionAndLeaveNothing) {
   // A character file that cannot be written leaves every file of the run as it was,
   // the ones of an earlier run included.
   data.folders = {"/ro"};
-  const std::map<std::string, std::string> earlier = {
-      {"/out/a.json", "old atlas"}, {"/ro/character0.dolvane.json", "old 0"}, {"/ro/character2.dolvane.json", "old 2"}};
+  // Earlier character files are character files: a run never replaces any other file.
+  Character old;
+  const std::string old0 = characterJson(old);
+  old.variants[0] = 2;
+  const std::map<std::string, std::string> earlier = {{"/out/a.json", "old atlas"},
+                                                      {"/ro/character0.dolvane.json", old0},
+                                                      {"/ro/character2.dolvane.json", characterJson(old)}};
   data.files.insert(earlier.begin(), earlier.end());
   const RgbaPicture oldSheet(2, 2);
   pictures.pngs["/out/a.png"] = oldSheet;

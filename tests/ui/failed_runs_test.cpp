@@ -81,6 +81,7 @@ struct FailedRun {
   // What goes wrong after the first run; false when it cannot be made to here.
   std::function<bool(const Places&, test::ScratchDisk&)> spoil;
   const char* failingFile;  // the one named in the message, in the places
+  // Why it could not be written; empty when the run refuses the file before it builds anything.
   const char* reason;
 };
 
@@ -103,7 +104,7 @@ const FailedRun kFailedRuns[] = {
      [](const Places& p, test::ScratchDisk&) {
        return QFile::remove(p.character(3)) && ::mkfifo(QFile::encodeName(p.character(3)).constData(), 0600) == 0;
      },
-     "characters/character3.dolvane.json", "It is not a regular file"},
+     "characters/character3.dolvane.json", ""},
     {"a character file that may not be written", false,
      [](const Places& p, test::ScratchDisk&) { return setImmutable(p.character(7)); },
      "characters/character7.dolvane.json", "Operation not permitted"},
@@ -138,7 +139,10 @@ TEST(FailedRunTest, AFailedRunLeavesEveryFileOfTheRunBeforeIt) {
     const QString failing = (QString::fromUtf8(row.failingFile).startsWith("out/") ? top : disk.path()) + "/" +
                             QString::fromUtf8(row.failingFile);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.error, "could not write \"" + failing.toStdString() + "\": " + row.reason);
+    const std::string expected =
+        *row.reason ? "could not write \"" + failing.toStdString() + "\": " + row.reason
+                    : "--characters: \"" + failing.toStdString() + "\" is not a character file; it is left as it is";
+    EXPECT_EQ(r.error, expected);
     EXPECT_EQ(changed(outBefore, snapshot(p.out)), std::vector<std::string>{});
     EXPECT_EQ(changed(charactersBefore, snapshot(p.characters)), std::vector<std::string>{});
   }
