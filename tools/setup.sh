@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libgl-dev libgtest-dev libbenchmark-dev
   xvfb xauth x11-apps x11-utils xdotool imagemagick python3 desktop-file-utils appstream dpkg-dev file
   nlohmann-json3-dev python3-pil clang-format clang-tidy gdb)
+# The random-session driver reads the window's menus over the accessibility bus.
+packages+=(dbus-daemon at-spi2-core python3-dbus)
 packages+=("$@")
 
 missing=()
