@@ -12,13 +12,18 @@ MAIN_CLIENT_HEIGHT=709
 # A loaded machine may take many seconds to show a window or to draw it.
 SCREEN_TIMEOUT=60
 
+# -noreset: without it the server resets each time its last client leaves, and a client
+# that connects meanwhile (the program, while the scripts' xdotool calls come and go)
+# is turned away: "could not connect to display".
 start_x() {
   work=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+  [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
   export DISPLAY=:$(head -n 1 "$work/display") XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+  for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
+  echo "Xvfb on $DISPLAY takes no connection"; cat "$work/xvfb.log"; exit 1
 }
 
 # Succeeds when window $1 has the main window's size.
@@ -44,6 +49,7 @@ find_window() {
   done
   echo "no main window titled Dolvane within $SCREEN_TIMEOUT s; windows:"
   xwininfo -root -children 2>&1 | grep '^ *0x' || true
+  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb has ended:"; cat "$work/xvfb.log"; }
   exit 1
 }
 
