@@ -126,7 +126,7 @@ def plan_key(ctx):
 
 
 def plan_access_key(ctx):
-    return _keys_action(ctx, [ctx.rng.choice(ACCESS_KEYS)])
+    return _keys_action(ctx, [ctx.rng.choice(ACCESS_KEYS + [t.key for t in ctx.menus if t.key])])
 
 
 def plan_type(ctx):

@@ -164,15 +164,21 @@ class Session:
             print("run %d: menus not read from the window: %s" % (self.runs, why), flush=True)
 
     def locate_entry(self, menu, entry):
-        """Where an entry of the open menu is on screen now, from the tree."""
+        """Where an entry of the open menu is on screen now, from the tree; None unless a
+        menu is shown there within 2 s (a loaded machine may be slow to open it)."""
         title = next((t for t in self.menus if t.name == menu), None)
         item = next((e for e in title.entries if e.name == entry), None) if title else None
-        if item is None:
-            return None
-        try:
-            return self.tree.extents(item.node)
-        except Exception:  # noqa: BLE001 - the menu closed or the program went
-            return None
+        deadline = time.monotonic() + 2.0
+        while item is not None and time.monotonic() < deadline:
+            try:
+                x, y, w, h = self.tree.extents(item.node)
+            except Exception:  # noqa: BLE001 - the menu closed or the program went
+                return None
+            shown = [p for p in self.windows() if p.kind == "popup"]
+            if any(p.contains(x + w // 2, y + h // 2) for p in shown):
+                return [x, y, w, h]
+            time.sleep(0.1)
+        return None
 
     @staticmethod
     def main_window(found):
