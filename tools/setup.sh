@@ -8,6 +8,8 @@ packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libgl-dev libgtes
   nlohmann-json3-dev libpng-dev python3-pil clang-format clang-tidy gdb chromium)
 # The engine check's Node.js and npm: Debian's, unless the machine already has its own.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
+# The random-session driver reads the window's menus over the accessibility bus.
+packages+=(dbus-daemon at-spi2-core python3-dbus)
 packages+=("$@")
 
 missing=()

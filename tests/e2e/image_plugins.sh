@@ -13,7 +13,7 @@ convert -size 32x32 xc:'#0000FF' "$work/blue.gif"
 
 "$program" &
 app=$!
-find_window --onlyvisible
+find_window
 sleep 1
 if grep -q '/imageformats/' "/proc/$app/maps"; then
   echo "image format plugins loaded at start:"
@@ -29,33 +29,40 @@ cell() {
   import -window root -crop 1x1+$((X + 125))+$((Y + menu + 205)) -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'
 }
 open_file() {
-  xdotool windowfocus --sync "$win" 2>/dev/null || true
-  xdotool key --window "$win" alt+f
-  sleep 0.3
+  open_menu alt+f
   xdotool key o
-  local dialog=
-  for _ in $(seq 50); do
-    dialog=$(xdotool search --onlyvisible --name '^Open' 2>/dev/null | head -1) && [ -n "$dialog" ] && break
+  local dialog= deadline=$((SECONDS + SCREEN_TIMEOUT))
+  until dialog=$(xdotool search --onlyvisible --name '^Open$' 2>/dev/null | head -1) && [ -n "$dialog" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "no file dialog"; exit 1; }
     sleep 0.1
   done
-  [ -n "$dialog" ] || { echo "no file dialog"; exit 1; }
-  sleep 0.3
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  sleep 0.5
   xdotool type --delay 5 "$1"
   xdotool key Return
-  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Open' >/dev/null 2>&1 || break; sleep 0.1; done
-  sleep 0.5
+  while xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "the file dialog did not close"; exit 1; }
+    sleep 0.1
+  done
+}
+# The first cell is within 3 of colour $1 in each channel (JPEG is lossy).
+cell_near() {
+  local got
+  got=$(cell)
+  python3 -c "import sys; a, b = sys.argv[1].lstrip('#'), sys.argv[2]; sys.exit(any(abs(int(a[i:i+2], 16) - int(b[i:i+2], 16)) > 3 for i in (0, 2, 4)))" "$got" "$1" ||
+    { echo "first cell $got"; return 1; }
+  echo "first cell $got"
 }
 
 status=0
 for f in red.jpg:FE0000 blue.gif:0000FF; do
   name=${f%%:*} want=${f##*:}
   open_file "$work/$name"
-  got=$(cell)
-  # JPEG is lossy: a channel may be off by a little.
-  if python3 -c "import sys; a, b = sys.argv[1].lstrip('#'), sys.argv[2]; sys.exit(any(abs(int(a[i:i+2], 16) - int(b[i:i+2], 16)) > 3 for i in (0, 2, 4)))" "$got" "$want"; then
-    echo "$name read: first cell $got"
+  # The picture shows once the window has redrawn, which a loaded machine may delay.
+  if said=$(until_passes cell_near "$want"); then
+    echo "$name read: $said"
   else
-    echo "$name not read: first cell $got, want #$want"
+    echo "$name not read: $said, want #$want"
     status=1
   fi
 done

@@ -14,7 +14,7 @@ start_x
 
 "$program" &
 app=$!
-find_window --onlyvisible
+find_window
 eval "$(xdotool getwindowgeometry --shell "$win")"
 menu=$((HEIGHT - 709))
 xdotool mousemove 1270 890

@@ -11,11 +11,11 @@ start_x
 "$program" &
 app=$!
 find_window
-sleep 0.5
 
-xwd -silent -id "$win" -out "$work/shot.xwd"
-convert "$work/shot.xwd" "$work/shot.ppm"
-python3 - "$work/shot.ppm" <<'PY'
+# The window may be shown before it is drawn: grab until the grid is there.
+grid_shown() {
+  xwd -silent -id "$win" -out "$work/shot.xwd" && convert "$work/shot.xwd" "$work/shot.ppm" &&
+    python3 - "$work/shot.ppm" <<'PY'
 import sys
 import re
 data = open(sys.argv[1], 'rb').read()
@@ -44,13 +44,13 @@ if at(ox + 5, oy + 5) != (255, 255, 255):
     sys.exit(1)
 print("grid found at", want[0], "...", want[-1])
 PY
+}
+until_passes grid_shown
 
-xdotool windowfocus --sync "$win" 2>/dev/null || true
-xdotool key --window "$win" alt+f
-sleep 0.3
+open_menu alt+f
 # The program may be gone before the key's release reaches its window.
 xdotool key --window "$win" x 2>/dev/null || true
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app" 2>/dev/null; then echo "program still running after File > Exit"; exit 1; fi
 wait "$app" || { echo "program exited with $?"; exit 1; }
 

@@ -18,11 +18,11 @@ env -u DISPLAY "$program" render "$character" -o "$work/front.png" --view front 
 "$program" "$character" &
 app=$!
 find_window
-sleep 0.5
-xwd -silent -id "$win" -out "$work/shot.xwd"
-convert "$work/shot.xwd" "$work/shot.png"
 
-"$python" - "$work/shot.png" "$work/front.png" <<'PY'
+# The window may be shown before it is drawn: grab until the views show the character.
+front_shown() {
+  xwd -silent -id "$win" -out "$work/shot.xwd" && convert "$work/shot.xwd" "$work/shot.png" &&
+    "$python" - "$work/shot.png" "$work/front.png" <<'PY'
 import sys
 from PIL import Image
 shot = Image.open(sys.argv[1]).convert("RGB")
@@ -46,6 +46,8 @@ for name, got in (("working image", image), ("editor view", view)):
         sys.exit(1)
 print("the window shows the character's front view")
 PY
+}
+until_passes front_shown
 kill "$app"
 wait "$app" 2>/dev/null || true
 app=

@@ -26,17 +26,13 @@ ACCESS_KEYS = ["alt+f", "alt+e", "alt+v", "alt+a", "alt+l", "alt+c", "alt+y", "a
                "alt+o", "alt+x", "alt+u"]
 TEXT_CHARS = "abcdefghijklmnopqrstuvwxyzABCXYZ0123456789 -_.,%#/"
 
-# Each menu: how to open it from the keyboard (None: only by clicking its title) and
-# the weight of each entry, top to bottom. Exit is rare so that runs last a while.
-MENUS = {
-    "File": ("alt+f", [("Save", 5), ("Open", 5), ("Save IMGS to strip", 4), ("New Sprite Sheet", 4),
-                       ("Exit", 1)]),
-    "Edit": ("alt+e", [("Clear", 5), ("Undo Last", 5)]),
-    "Parts": (None, [("Re-Load Default Set", 4), ("Load Custom Set", 4), ("Save Custom Set", 4)]),
-    "View": ("alt+v", [("Sprite Sheet", 1)]),
-    "About": (None, [("Dolvane", 1)]),
-}
-SECONDARY = ("sheet", "help", "about", "message", "colour", "popup")
+# Menu entries are read from the window (a11y.py); Exit is rare so that runs last a while.
+RARE_ENTRIES = {"Exit": 1}
+ENTRY_WEIGHT = 5
+# The ways to choose an entry: walk to it with the arrow keys, press its access key, or
+# click it where the open menu shows it.
+MENU_WAYS = [("arrows", 5), ("letter", 3), ("point", 3)]
+SECONDARY = ("sheet", "help", "about", "message", "colour", "popup", "export", "part_colours")
 
 
 def weighted(rng, pairs):
@@ -52,10 +48,11 @@ def weighted(rng, pairs):
 class Context:
     """What a planner may look at: the generator, the windows (topmost first), the file names."""
 
-    def __init__(self, rng, windows, file_names):
+    def __init__(self, rng, windows, file_names, menus=()):
         self.rng = rng
         self.windows = windows
         self.file_names = file_names
+        self.menus = list(menus)
 
     @property
     def top(self):
@@ -68,7 +65,7 @@ class Context:
         return self.top
 
     def point_in(self, window, aim=0.7):
-        rects = places.controls(window)
+        rects = places.controls(window, self.menus)
         if rects and self.rng.random() < aim:
             x, y, w, h = self.rng.choice(rects)
         else:
@@ -129,7 +126,7 @@ def plan_key(ctx):
 
 
 def plan_access_key(ctx):
-    return _keys_action(ctx, [ctx.rng.choice(ACCESS_KEYS)])
+    return _keys_action(ctx, [ctx.rng.choice(ACCESS_KEYS + [t.key for t in ctx.menus if t.key])])
 
 
 def plan_type(ctx):
@@ -138,30 +135,41 @@ def plan_type(ctx):
     return {"kind": "type", "win": window.describe(), "focus": window.kind != "popup", "text": text}
 
 
+def menu_choices(menus):
+    """Every entry of every menu, and each command on the bar, with its weight."""
+    pairs = []
+    for title in menus:
+        for entry in title.entries or [None]:
+            name = entry.name if entry else None
+            pairs.append(((title, entry), RARE_ENTRIES.get(name, ENTRY_WEIGHT)))
+    return pairs
+
+
 def plan_menu(ctx):
-    """Opens a menu of the main window and chooses an entry, from the keyboard or by clicking."""
-    main = next((w for w in ctx.windows if w.kind == "main"), None)
-    if main is None or ctx.top.kind not in ("main", "popup"):
-        return None
-    name = ctx.rng.choice(sorted(MENUS))
-    access, entries = MENUS[name]
-    index = [e for e, _ in entries].index(weighted(ctx.rng, entries))
-    x, y, w, h = places.MENU_TITLES[name]
-    by_keyboard = access is not None and ctx.rng.random() < 0.6
-    return {"kind": "menu", "win": main.describe(), "focus": True, "menu": name,
-            "entry": entries[index][0], "open_key": access if by_keyboard else None,
-            "xy": None if by_keyboard else [main.x + x + w // 2, main.y + y + h // 2],
-            "keys": ["Down"] * (index if by_keyboard else index + 1) + ["Return"]}
+    """Chooses an entry of a menu of the main window, from the keyboard or by clicking.
 
-
-def plan_help(ctx):
+    A menu opens by its access key (the first entry is then current) or by a click on
+    its title (none is); the entry is then reached with Down and Return, by its own
+    access key, or by a click on it. A command on the bar itself (Help) is clicked.
+    """
     main = next((w for w in ctx.windows if w.kind == "main"), None)
-    if main is None or ctx.top.kind != "main":
+    if main is None or ctx.top.kind not in ("main", "popup") or not ctx.menus:
         return None
-    x, y, w, h = places.MENU_TITLES["Help"]
-    action = _pointer_action(ctx, "click", main)
-    action.update(xy=[main.x + x + ctx.rng.randrange(w), main.y + y + ctx.rng.randrange(h)],
-                  count=1, button=1, mods=[])
+    title, entry = weighted(ctx.rng, menu_choices(ctx.menus))
+    x, y, w, h = title.rect
+    action = {"kind": "menu", "win": main.describe(), "focus": True, "menu": title.name,
+              "entry": entry.name if entry else None, "way": "click", "open_key": None,
+              "xy": [x + ctx.rng.randrange(max(1, w)), y + ctx.rng.randrange(max(1, h))], "keys": []}
+    if entry is None:
+        return action
+    way = weighted(ctx.rng, [(m, n) for m, n in MENU_WAYS if m != "letter" or entry.key])
+    action["way"] = way
+    if title.key and way != "point" and ctx.rng.random() < 0.6:
+        action.update(open_key=title.key, xy=None)
+    if way == "arrows":
+        action["keys"] = ["Down"] * (entry.index if action["open_key"] else entry.index + 1) + ["Return"]
+    elif way == "letter":
+        action["keys"] = [entry.key]
     return action
 
 
@@ -232,8 +240,7 @@ ACTIONS = [
     ("key", 12, plan_key),
     ("access_key", 4, plan_access_key),
     ("type", 4, plan_type),
-    ("menu", 7, plan_menu),
-    ("help", 1, plan_help),
+    ("menu", 9, plan_menu),
     ("colour_box", 1, plan_colour_box),
     ("secondary", 8, plan_secondary),
     ("close", 1, plan_close),
@@ -263,6 +270,9 @@ class Performer:
         self.display = display
         self.link = link
         self.root = os.path.realpath(root)
+        # Where an entry of the open menu is on screen: (menu, entry) -> [x, y, w, h] or None.
+        self.locate_entry = lambda menu, entry: None
+        self.entries_not_found = 0
 
     def xdotool(self, *argv):
         try:
@@ -322,6 +332,16 @@ class Performer:
 
     def _menu(self, a, focus):
         opening = ["key", a["open_key"]] if a["open_key"] else ["mousemove", *a["xy"], "click", 1]
+        if a["way"] == "point":
+            self.xdotool(*focus, *opening, "sleep", 0.25)
+            rect = self.locate_entry(a["menu"], a["entry"])
+            if not rect or rect[2] <= 0 or rect[3] <= 0:
+                self.entries_not_found += 1
+                return self.xdotool("key", "Escape")
+            x, y, w, h = rect
+            return self.xdotool("mousemove", x + w // 2, y + h // 2, "click", 1)
+        if not a["keys"]:
+            return self.xdotool(*focus, *opening)
         return self.xdotool(*focus, *opening, "sleep", 0.25, "key", "--delay", 60, *a["keys"])
 
     def _file_path(self, a, focus):

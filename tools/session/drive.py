@@ -23,6 +23,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import a11y  # noqa: E402
 import actions  # noqa: E402
 import fixtures  # noqa: E402
 import sandbox  # noqa: E402
@@ -31,6 +32,7 @@ import windows  # noqa: E402
 import xproto  # noqa: E402
 
 WINDOW_TIMEOUT = 30.0
+MENU_TIMEOUT = 30.0
 LAST_ACTIONS = 20
 
 
@@ -93,8 +95,14 @@ class Session:
         self.box = sandbox.Sandbox(self.root, args.binary, self.display)
         fixtures.write_all(self.box.dirs["files"])
         self.box.hand_over()
+        # One session bus for all runs, as the program's user; its accessibility bus shows
+        # each run's menus.
+        self.bus = a11y.Bus(self.root, self.box.environment(), self.box.preexec, os.path.join(out, "bus.log"))
+        self.bus.start_accessibility()
+        self.box.extra_env = self.bus.environment()
         self.link = xproto.WindowManagerLink(self.display)
         self.performer = actions.Performer(self.display, self.link, self.root)
+        self.performer.locate_entry = self.locate_entry
         self.journal = Journal(args.log or os.path.join(out, "actions.jsonl"), self.started)
         self.watchdog = watch.Watchdog(self.link)
         self.memory = watch.MemorySampler()
@@ -103,6 +111,8 @@ class Session:
         self.runs = 0
         self.count = 0
         self.crashes, self.hangs, self.bad_exits = [], [], []
+        self.menus, self.tree, self.menu_failures, self.menus_logged = [], None, [], None
+        self.coverage = Coverage()
 
     # --- the program's runs -------------------------------------------------------------
 
@@ -110,6 +120,8 @@ class Session:
         self.runs += 1
         self.program = sandbox.Program(self.box, self.runs, self.out)
         self.main_id = None
+        self.menus, self.tree = [], a11y.Tree(self.bus, self.program.pid)
+        self.coverage.new_run()
         self.watchdog.reset()
         self.journal.event("start", run=self.runs, pid=self.program.pid)
         deadline = time.monotonic() + WINDOW_TIMEOUT
@@ -119,6 +131,7 @@ class Session:
                 self.main_id = main.wid
                 time.sleep(0.3)
                 self.memory.sample(self.program, self.session_time(), force=True)
+                self.read_menus()
                 return True
             time.sleep(0.1)
         if self.program.exit_status() is None:
@@ -127,6 +140,45 @@ class Session:
 
     def windows(self):
         return windows.visible_windows(self.display, self.program.pid) or []
+
+    def read_menus(self):
+        """The main window's menus from its accessibility tree; a run without them is a fault."""
+        deadline = time.monotonic() + MENU_TIMEOUT
+        why = "no menu bar in the tree"
+        while time.monotonic() < deadline and self.program.exit_status() is None:
+            try:
+                self.menus = self.tree.menu_bar(windows.MAIN_TITLE) or []
+            except Exception as e:  # noqa: BLE001 - dbus errors while the program starts
+                why = str(e)
+                self.menus = []
+            if self.menus:
+                described = a11y.describe(self.menus)
+                if described != self.menus_logged:
+                    self.journal.event("menus", run=self.runs, menus=described)
+                    self.menus_logged = described
+                return
+            time.sleep(0.5)
+        if self.program.exit_status() is None:
+            self.menu_failures.append({"run": self.runs, "why": why})
+            self.journal.event("menus_unread", run=self.runs, why=why)
+            print("run %d: menus not read from the window: %s" % (self.runs, why), flush=True)
+
+    def locate_entry(self, menu, entry):
+        """Where an entry of the open menu is on screen now, from the tree; None unless a
+        menu is shown there within 2 s (a loaded machine may be slow to open it)."""
+        title = next((t for t in self.menus if t.name == menu), None)
+        item = next((e for e in title.entries if e.name == entry), None) if title else None
+        deadline = time.monotonic() + 2.0
+        while item is not None and time.monotonic() < deadline:
+            try:
+                x, y, w, h = self.tree.extents(item.node)
+            except Exception:  # noqa: BLE001 - the menu closed or the program went
+                return None
+            shown = [p for p in self.windows() if p.kind == "popup"]
+            if any(p.contains(x + w // 2, y + h // 2) for p in shown):
+                return [x, y, w, h]
+            time.sleep(0.1)
+        return None
 
     @staticmethod
     def main_window(found):
@@ -211,7 +263,11 @@ class Session:
 
     def finish_program(self):
         """Closes the program the way a user would, topmost window first."""
-        if not self.program or self.program.exit_status() is not None:
+        if not self.program:
+            return
+        if self.program.exit_status() is not None:
+            # It ended after the last look: a crash in the session's last moments counts too.
+            self.record_exit(self.program.exit_status())
             return
         deadline = time.monotonic() + 30
         while self.program.exit_status() is None and time.monotonic() < deadline:
@@ -233,6 +289,7 @@ class Session:
             found = self.windows()
         target = windows.find_like(found or [], action.get("win"))
         self.count += 1
+        self.coverage.action(action)
         self.journal.action(self.count, self.runs, action, self.journal.now())
         self.performer.perform(action, target)
 
@@ -245,7 +302,8 @@ class Session:
             if not found:
                 time.sleep(0.1)
                 continue
-            ctx = actions.Context(rng, found, fixtures.DIALOG_NAMES)
+            self.coverage.seen(found)
+            ctx = actions.Context(rng, found, fixtures.DIALOG_NAMES, self.menus)
             self.do(actions.plan(ctx), found)
             time.sleep(self.args.pace * pause(rng))
 
@@ -264,6 +322,7 @@ class Session:
     def close(self):
         self.finish_program()
         self.link.close()
+        self.bus.stop()
         sandbox.stop(self.xvfb)
         if not self.args.keep:
             shutil.rmtree(self.root, ignore_errors=True)
@@ -271,9 +330,62 @@ class Session:
     def summary(self):
         s = {"duration_s": round(self.session_time(), 1), "actions": self.count, "program_runs": self.runs,
              "crashes": len(self.crashes), "hangs": len(self.hangs), "bad_exits": len(self.bad_exits),
+             "menus_unread": len(self.menu_failures),
              "seed": None if self.args.replay else self.args.seed, "binary": os.path.abspath(self.args.binary)}
         s.update(self.memory.figures())
+        s.update(self.coverage.figures())
+        s["menu_entries_not_on_screen"] = self.performer.entries_not_found
         return s
+
+
+class Coverage:
+    """What the actions reached: each menu entry, each window opened and after which entry,
+    and how many actions went to each kind of window."""
+
+    def __init__(self):
+        self.entries = collections.Counter()
+        self.ways = collections.Counter()
+        self.opened = collections.Counter()
+        self.opened_after = collections.Counter()
+        self.actions_in = collections.Counter()
+        self.new_run()
+
+    def new_run(self):
+        self.known, self.last_entry = set(), None
+
+    @staticmethod
+    def entry_label(action):
+        return action["menu"] + (" > " + action["entry"] if action.get("entry") else "")
+
+    def action(self, action):
+        if action["kind"] == "menu":
+            self.last_entry = self.entry_label(action)
+            self.entries[self.last_entry] += 1
+            self.ways[action.get("way", "click")] += 1
+        described = action.get("win")
+        if described:
+            self.actions_in[window_label(described["kind"], described["title"])] += 1
+
+    def seen(self, found):
+        for w in found:
+            if w.wid in self.known:
+                continue
+            self.known.add(w.wid)
+            if w.kind in ("main", "popup"):
+                continue
+            label = window_label(w.kind, w.title)
+            self.opened[label] += 1
+            self.opened_after["%s -> %s" % (self.last_entry, label)] += 1
+
+    def figures(self):
+        ordered = lambda c: dict(sorted(c.items()))  # noqa: E731
+        return {"menu_entries": ordered(self.entries), "menu_ways": ordered(self.ways),
+                "windows_opened": ordered(self.opened), "opened_after_entry": ordered(self.opened_after),
+                "actions_by_window": ordered(self.actions_in)}
+
+
+def window_label(kind, title):
+    return "%s (%s)" % (title, kind) if title else kind
 
 
 def pause(rng):
@@ -294,6 +406,10 @@ def print_report(title, report):
 
 def main(argv=None):
     args = parse_args(argv)
+    if not a11y.available():
+        print("the driver reads the menus over D-Bus: run it with the system python3 (Debian's python3-dbus)",
+              file=sys.stderr)
+        return 2
     out = os.path.abspath(args.out or tempfile.mkdtemp(prefix="dolvane-drive-"))
     os.makedirs(out, exist_ok=True)
     session = Session(args, out)
@@ -316,7 +432,7 @@ def main(argv=None):
         json.dump(summary, f, indent=2)
     print("summary: " + json.dumps(summary), flush=True)
     print("log: %s" % (args.log or os.path.join(out, "actions.jsonl")))
-    return 1 if session.crashes or session.hangs or session.bad_exits else 0
+    return 1 if session.crashes or session.hangs or session.bad_exits or session.menu_failures else 0
 
 
 if __name__ == "__main__":

@@ -1,9 +1,9 @@
 """Where the controls are in each window, so random clicks land on them often.
 
 Rectangles are (x, y, w, h). The main window's are in its client area, which is the
-bottom 1016 x 709 pixels of the window (the menu bar sits above it); the menu bar
-titles are in window pixels. The layout is fixed, so these are taken from the
-windows' code once.
+bottom 1016 x 709 pixels of the window (the menu bar sits above it). The layout is
+fixed, so these are taken from the windows' code once; the menu bar's titles are read
+from the window itself (a11y.py).
 """
 
 MAIN_CLIENT_HEIGHT = 709
@@ -35,10 +35,6 @@ MAIN_CONTROLS = [
 # The two custom palette rows; Shift and a click there opens the colour dialog.
 CUSTOM_COLOURS = (457, 298, 80, 20)
 
-# Menu bar titles in window pixels: File, Edit, Parts, View, Help, About.
-MENU_TITLES = {"File": (6, 0, 33, 18), "Edit": (39, 0, 37, 18), "Parts": (76, 0, 42, 18),
-               "View": (118, 0, 40, 18), "Help": (158, 0, 41, 18), "About": (199, 0, 41, 18)}
-
 SHEET_CONTROLS = [(8, 8, 512, 512), (8, 528, 89, 25), (105, 528, 89, 25), (202, 528, 89, 25)]
 
 
@@ -55,13 +51,17 @@ def _bottom_buttons(w, h):
     return [(max(0, w - 200), max(0, h - 45), min(w, 195), 40)]
 
 
-def controls(window):
-    """Rectangles in window pixels worth aiming at in this window, or [] for anywhere."""
+def controls(window, menus=()):
+    """Rectangles in window pixels worth aiming at in this window, or [] for anywhere.
+
+    menus: the menu bar's titles as read from the window, in screen pixels.
+    """
     if window.kind == "main":
         top = window.h - MAIN_CLIENT_HEIGHT
-        return [(x, y + top, w, h) for x, y, w, h in MAIN_CONTROLS] + list(MENU_TITLES.values())
+        titles = [(x - window.x, y - window.y, w, h) for x, y, w, h in (t.rect for t in menus)]
+        return [(x, y + top, w, h) for x, y, w, h in MAIN_CONTROLS] + titles
     if window.kind == "sheet":
         return SHEET_CONTROLS
-    if window.kind in ("help", "about", "message"):
+    if window.kind in ("help", "about", "message", "export"):
         return _bottom_buttons(window.w, window.h)
     return []

@@ -74,6 +74,7 @@ class Sandbox:
                      for name in ("bin", "home", "config", "cache", "data", "runtime", "work", "files")}
         for path in self.dirs.values():
             os.makedirs(path, exist_ok=True)
+        self.extra_env = {}
         self.binary = os.path.join(self.dirs["bin"], "dolvane")
         shutil.copy2(binary, self.binary)
         os.chmod(self.dirs["runtime"], 0o700)
@@ -96,6 +97,7 @@ class Sandbox:
         env.update(DISPLAY=self.display, HOME=self.dirs["home"], XDG_CONFIG_HOME=self.dirs["config"],
                    XDG_CACHE_HOME=self.dirs["cache"], XDG_DATA_HOME=self.dirs["data"],
                    XDG_RUNTIME_DIR=self.dirs["runtime"], QT_QPA_PLATFORM="xcb")
+        env.update(self.extra_env)
         return env
 
     def preexec(self):

@@ -3,6 +3,7 @@ dialog is open, how it reads windows and when it calls the program hung.
 
     python3 -m unittest discover -s tools/session -p 'test_*.py'
 """
+import collections
 import json
 import os
 import random
@@ -13,6 +14,7 @@ import tempfile
 import unittest
 from unittest import mock
 
+import a11y
 import actions
 import fixtures
 import watch
@@ -25,9 +27,20 @@ REPLACE = windows.Window(0x200040, "Confirm Save As", "message", 300, 300, 300, 
 SHEET = windows.Window(0x200050, "Sprite Sheet", "sheet", 243, 83, 528, 561)
 
 
+def _menu(name, rect, key, entries):
+    return a11y.Title(name, rect, key, [a11y.Entry(e, i, k, (":1.0", "/%s/%d" % (name, i)))
+                                        for i, (e, k) in enumerate(entries)])
+
+
+# Menus as the window's tree gives them: one with an access key, one without, a command.
+MENUS = [_menu("File", [6, 0, 27, 18], "alt+f", [("Save", "s"), ("Save IMGS to strip", ""), ("Exit", "x")]),
+         _menu("Parts", [76, 0, 36, 18], "", [("Re-Load Default Set", ""), ("Part Colours\u2026", "c")]),
+         _menu("Help", [159, 0, 34, 18], "", [])]
+
+
 def plans(stack, count=3000, seed=5):
     rng = random.Random(seed)
-    return [actions.plan(actions.Context(rng, stack, fixtures.DIALOG_NAMES)) for _ in range(count)]
+    return [actions.plan(actions.Context(rng, stack, fixtures.DIALOG_NAMES, MENUS)) for _ in range(count)]
 
 
 class FileDialogRules(unittest.TestCase):
@@ -85,6 +98,97 @@ class Planning(unittest.TestCase):
         self.assertEqual(plans([SHEET, MAIN], 200, seed=9), plans([SHEET, MAIN], 200, seed=9))
 
 
+class MenuChoices(unittest.TestCase):
+    def menu_actions(self):
+        return [a for a in plans([MAIN], 6000) if a["kind"] == "menu"]
+
+    def test_every_entry_and_command_is_chosen_and_exit_seldom(self):
+        counts = collections.Counter((a["menu"], a["entry"]) for a in self.menu_actions())
+        wanted = {(t.name, e.name) for t in MENUS for e in t.entries} | {("Help", None)}
+        self.assertEqual(set(counts), wanted)
+        self.assertLess(counts[("File", "Exit")] * 3, counts[("File", "Save")])
+
+    def test_the_keys_reach_the_entry_chosen(self):
+        for a in self.menu_actions():
+            title = next(t for t in MENUS if t.name == a["menu"])
+            if a["entry"] is None:
+                self.assertEqual((a["way"], a["keys"], a["open_key"]), ("click", [], None))
+                x, y, w, h = title.rect
+                self.assertTrue(x <= a["xy"][0] < x + w and y <= a["xy"][1] < y + h, a)
+                continue
+            entry = next(e for e in title.entries if e.name == a["entry"])
+            # Opened by its key a menu starts on its first entry; opened by a click, on none.
+            if a["open_key"]:
+                self.assertEqual((a["open_key"], a["xy"]), (title.key, None))
+            else:
+                self.assertIsNotNone(a["xy"])
+            if a["way"] == "arrows":
+                downs = entry.index if a["open_key"] else entry.index + 1
+                self.assertEqual(a["keys"], ["Down"] * downs + ["Return"])
+            elif a["way"] == "letter":
+                self.assertEqual(a["keys"], [entry.key])
+                self.assertTrue(entry.key)
+            else:
+                self.assertEqual((a["way"], a["keys"], a["open_key"]), ("point", [], None))
+
+    def test_no_menu_action_without_menus_read(self):
+        rng = random.Random(3)
+        drawn = [actions.plan(actions.Context(rng, [MAIN], fixtures.DIALOG_NAMES)) for _ in range(2000)]
+        self.assertNotIn("menu", {a["kind"] for a in drawn})
+
+
+class FakeTree(a11y.Tree):
+    """A tree as Qt lays a menu bar out: title items, each over a popup menu of entries."""
+
+    NODES = {
+        "root": ("application", "dolvane", ["frame"]),
+        "frame": ("frame", "Dolvane", ["client", "bar"]),
+        "client": ("filler", "", []),
+        "bar": ("menu bar", "", ["file", "help"]),
+        "file": ("menu item", "File", ["file-popup"]),
+        "file-popup": ("popup menu", "", ["save", "sep1", "strip", "sep2", "exit"]),
+        "save": ("menu item", "Save", []), "sep1": ("separator", "", []),
+        "strip": ("menu item", "Save IMGS to strip", []), "sep2": ("separator", "", []),
+        "exit": ("menu item", "Exit", []),
+        "help": ("menu item", "Help", []),
+    }
+    KEYS = {"file": "Alt+F", "save": "Alt+S", "exit": "Alt+x"}
+
+    def __init__(self):
+        super().__init__(None, 1)
+        self.name = ":1.5"
+
+    def children(self, node):
+        return [(":1.5", c) for c in self.NODES["root" if node[1] == a11y.ROOT else node[1]][2]]
+
+    def role(self, node):
+        return self.NODES[node[1]][0]
+
+    def label(self, node):
+        return self.NODES[node[1]][1]
+
+    def extents(self, node):
+        return [6, 0, 27, 18] if node[1] == "file" else [40, 0, 30, 18]
+
+    def key_binding(self, node):
+        return self.KEYS.get(node[1], "")
+
+
+class ReadingMenus(unittest.TestCase):
+    def test_entries_in_order_without_separators_with_their_keys(self):
+        titles = FakeTree().menu_bar("Dolvane")
+        self.assertEqual(a11y.describe(titles), [
+            {"title": "File", "rect": [6, 0, 27, 18], "key": "alt+f",
+             "entries": [{"name": "Save", "key": "s"}, {"name": "Save IMGS to strip", "key": ""},
+                         {"name": "Exit", "key": "x"}]},
+            {"title": "Help", "rect": [40, 0, 30, 18], "key": "", "entries": []}])
+        self.assertEqual([e.index for e in titles[0].entries], [0, 1, 2])
+        self.assertTrue(titles[1].is_command)
+
+    def test_another_window_title_has_no_menus(self):
+        self.assertIsNone(FakeTree().menu_bar("Sprite Sheet"))
+
+
 XWININFO = """
 xwininfo: Window id: 0x50d (the root window) (has no name)
 
@@ -117,6 +221,13 @@ class ReadingWindows(unittest.TestCase):
                          [("popup", "Dolvane", 153), ("sheet", "Sprite Sheet", 528),
                           ("message", "Dolvane", 290), ("message", "Save As", 330),
                           ("file", "Save As", 619), ("main", "Dolvane", 1016)])
+
+
+    def test_only_a_window_of_the_main_windows_size_is_the_main_window(self):
+        for w, h, kind in ((1016, 727, "main"), (1016, 1, "message"), (1, 1, "message"), (200, 727, "message")):
+            self.assertEqual(windows.kind_of("Dolvane", w, h, False), kind, (w, h))
+        self.assertEqual(windows.kind_of("Export", 300, 200, False), "export")
+        self.assertEqual(windows.kind_of("Part Colours", 700, 400, False), "part_colours")
 
 
 class FakeLink:

@@ -11,6 +11,7 @@ from dataclasses import dataclass
 
 MAIN_TITLE = "Dolvane"
 MAIN_WIDTH = 1016
+MAIN_CLIENT_HEIGHT = 709
 FILE_DIALOG_MIN_HEIGHT = 250
 
 # Window titles the program uses, and the kinds the actions tell apart.
@@ -21,6 +22,8 @@ KIND_BY_TITLE = {
     "Open": "file",
     "Save As": "file",
     "Select Color": "colour",
+    "Export": "export",
+    "Part Colours": "part_colours",
 }
 
 _CHILD = re.compile(r'^\s+(0x[0-9a-f]+) (?:"([^"]*)"|\(has no name\)).*?\s(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s')
@@ -62,7 +65,9 @@ def kind_of(title, width, height, popup):
     # after the program, as it does a message box about a failed save.
     if popup:
         return "popup"
-    if title == MAIN_TITLE and width == MAIN_WIDTH:
+    # Only a viewable window of the main window's size: Qt keeps a 1 x 1 window of that
+    # title too, and a window may be mapped before it has its size.
+    if title == MAIN_TITLE and width == MAIN_WIDTH and height > MAIN_CLIENT_HEIGHT:
         return "main"
     kind = KIND_BY_TITLE.get(title, "message")
     # A file dialog's own questions ("replace it?") carry the dialog's title but are small.
