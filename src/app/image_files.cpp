@@ -11,6 +11,7 @@ void ImageFiles::mnuFileOpen_Click() {
   // Kept at 32 x 32 so the committed picture is exactly what the editor shows.
   canvas_.workingImage.setPicture(loaded->cropped(kSpriteSide, kSpriteSide, kWhite));
   canvas_.renderImageToView();
+  canvas_.recordState();
 }
 
 void ImageFiles::mnuFileSave_Click() {

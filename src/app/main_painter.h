@@ -57,6 +57,8 @@ class MainPainter {
   void mnuFileExit_Click() { services_.windows.closeMain(); }
   void mnuClear_Click() { canvas.clear(); }
   void mnuUndo_Click() { canvas.undo(); }
+  void mnuStepBack_Click() { canvas.stepBack(); }
+  void mnuStepForward_Click() { canvas.stepForward(); }
   void mnuToolDefault_Click() { parts.loadDefaultSet(catalogue); }
   void mnuToolLoadSet_Click() { customSets.mnuToolLoadSet_Click(); }
   void mnuToolSaveSet_Click() { customSets.mnuToolSaveSet_Click(); }

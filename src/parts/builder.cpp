@@ -113,6 +113,7 @@ void Builder::build() {
 
   for (Surface* r : {&front, &back, &side}) r->commit();
   canvas_.view.commit();
+  canvas_.recordState();
 }
 
 }  // namespace dolvane

@@ -7,10 +7,12 @@
 
 #include "ui/about_window.h"
 #include "ui/help_window.h"
+#include "ui/history_entries.h"
 #include "ui/main_window.h"
 #include "ui/palette_entries.h"
 #include "ui/part_colours_window.h"
 #include "ui/picture_button.h"
+#include "ui/session_entries.h"
 #include "ui/sprite_sheet_window.h"
 
 namespace dolvane {
@@ -101,6 +103,12 @@ Application::Application(std::string programFolder, BuiltInLists builtIn)
   window_ = new MainWindow(*model_, *exports_);
   addPaletteEntries(*window_, *paletteFiles_);
   addPartColoursEntry(*window_, *colours_);
+  addHistoryEntries(*window_);
+  const QString folder = sessionFolder();
+  session_ =
+      std::make_unique<SessionKeeper>(*model_, dataFiles_, &colours_->mapping,
+                                      (folder + QLatin1Char('/') + QLatin1String(kSessionFileName)).toStdString());
+  addSessionEntries(*window_, *session_, folder);
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
   window_->setWindowIcon(QIcon(programPicture(QStringLiteral("dolvane"))));
   parent_ = window_;

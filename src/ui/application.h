@@ -8,6 +8,7 @@
 #include "app/main_painter.h"
 #include "colours/part_colours.h"
 #include "export/export_menu.h"
+#include "export/session_keeper.h"
 #include "palettes/palette_files.h"
 #include "platform/qt/qt_data_files.h"
 #include "platform/qt/qt_picture_files.h"
@@ -78,6 +79,7 @@ class Application {
   std::unique_ptr<PartColours> colours_;
   std::unique_ptr<ExportMenu> exports_;
   std::unique_ptr<PaletteFiles> paletteFiles_;
+  std::unique_ptr<SessionKeeper> session_;
 };
 
 // The built-in part pictures from the program's resources.

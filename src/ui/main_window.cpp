@@ -92,9 +92,10 @@ QComboBox* MainWindow::addComboBox(const QRect& place, ComboBox& model, QWidget*
   return combo;
 }
 
-void MainWindow::addEntry(QMenu* menu, const QString& caption, std::function<void()> handler) {
+QAction* MainWindow::addEntry(QMenu* menu, const QString& caption, std::function<void()> handler) {
   QAction* action = menu->addAction(caption);
   if (handler) connect(action, &QAction::triggered, this, [this, h = std::move(handler)] { run(h); });
+  return action;
 }
 
 void MainWindow::buildMenus() {

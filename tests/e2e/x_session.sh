@@ -11,6 +11,8 @@ start_x() {
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
   export DISPLAY=:$(head -n 1 "$work/display") XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+  # The session file too goes to the private folder, never the user's own.
+  export XDG_DATA_HOME=$work/data
 }
 
 # find_window [xdotool search options]

@@ -1,0 +1,75 @@
+// Edit > Step Back and Step Forward: at the end of the Edit menu, greyed with
+// nothing to step to, and reached by Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QTest>
+
+#include "ui/history_entries.h"
+#include "ui/shown_main_window.h"
+
+namespace dolvane {
+namespace {
+
+struct HistoryKeysTest : testing::Test, test::ShownMainWindow {
+  QAction* back = nullptr;
+  QAction* forward = nullptr;
+  QMenu* edit = nullptr;
+
+  HistoryKeysTest() {
+    addHistoryEntries(window);
+    window.refresh();
+    edit = window.menuBar()->actions().at(1)->menu();
+    for (QAction* a : edit->actions()) {
+      if (a->text() == QStringLiteral("Step &Back")) back = a;
+      if (a->text() == QStringLiteral("Step &Forward")) forward = a;
+    }
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  void paint(int c, int r) {
+    window.run([this, c, r] {
+      h.model.tools.Picture1_MouseDown(1, 0, 10.f * c + 5, 10.f * r + 5);
+      h.model.tools.Picture1_MouseUp(1, 0, 10.f * c + 5, 10.f * r + 5);
+    });
+  }
+  Colour at(int c, int r) const { return h.model.canvas.workingImage.point(c, r); }
+};
+
+TEST_F(HistoryKeysTest, EntriesComeLastAfterASeparatorGreyedWithNothingToStepTo) {
+  ASSERT_TRUE(back && forward);
+  const QList<QAction*> actions = edit->actions();
+  ASSERT_GE(actions.size(), 3);
+  EXPECT_TRUE(actions[actions.size() - 3]->isSeparator());
+  EXPECT_EQ(actions[actions.size() - 2], back);
+  EXPECT_EQ(actions.back(), forward);
+  EXPECT_EQ(back->shortcut(), QKeySequence(QKeySequence::Undo));
+  EXPECT_FALSE(back->isEnabled());
+  EXPECT_FALSE(forward->isEnabled());
+  paint(2, 2);
+  EXPECT_TRUE(back->isEnabled());
+  EXPECT_FALSE(forward->isEnabled());
+  back->trigger();
+  EXPECT_FALSE(back->isEnabled());
+  EXPECT_TRUE(forward->isEnabled());
+}
+
+TEST_F(HistoryKeysTest, CtrlZStepsBackAndCtrlShiftZAndCtrlYStepForward) {
+  paint(2, 2);
+  paint(5, 5);
+  ASSERT_EQ(at(5, 5), kBlack);
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(at(5, 5), kWhite);
+  EXPECT_EQ(at(2, 2), kBlack);
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(at(2, 2), kWhite);
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(at(2, 2), kBlack);
+  EXPECT_EQ(at(5, 5), kWhite);
+  QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(at(5, 5), kBlack);
+  EXPECT_EQ(h.model.canvas.view.point(55, 55), kBlack) << "the view follows";
+}
+
+}  // namespace
+}  // namespace dolvane
