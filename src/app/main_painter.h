@@ -50,7 +50,7 @@ class MainPainter {
   void Form_QueryUnload();
 
   // Menus.
-  void mnuFileOpen_Click() { imageFiles.mnuFileOpen_Click(); }
+  void mnuFileOpen_Click() { imageFiles.mnuFileOpen_Click(palette.rightColor); }
   void mnuFileSave_Click() { imageFiles.mnuFileSave_Click(); }
   void mnuFileSaveStrip_Click() { strip.mnuFileSaveStrip_Click(); }
   void mnuNewSpriteSheet_Click() { sheet.mnuNewSpriteSheet_Click(); }

@@ -37,9 +37,18 @@ void ExportCommand::mnuFileExport_Click() {
   const std::optional<std::string> name = services_.pictureDialog.showSave();
   if (!name || name->empty()) return;
   writeExportChoices(s.settings, *chosen);
+  last_ = Last{*chosen, *name};
+  write(*chosen, *name);
+}
 
-  const ExportOutput out = exportOutput(layoutOf(m_, *chosen), keyColour(chosen->key, m_.palette.rightColor),
-                                        withPngExtension(*name), chosen->atlas);
+void ExportCommand::mnuFileExportAgain_Click() {
+  if (last_) write(last_->choices, last_->name);
+}
+
+void ExportCommand::write(const ExportChoices& chosen, const std::string& name) {
+  Services& s = m_.services();
+  const ExportOutput out = exportOutput(layoutOf(m_, chosen), keyColour(chosen.key, m_.palette.rightColor),
+                                        withPngExtension(name), chosen.atlas);
   const SaveResult picture = s.files.savePng(out.picture, out.picturePath);
   if (!picture.ok()) {
     s.messages.showOk(saveFailedMessage(out.picturePath, picture.error), kAppTitle);

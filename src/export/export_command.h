@@ -20,10 +20,20 @@ class ExportCommand {
   // picture that cannot be written is told as a failed Save is; an atlas that
   // cannot be written after its picture was is told with that said.
   void mnuFileExport_Click();
+  // File > Export Again: the last export's choices to the same file, with no dialog.
+  void mnuFileExportAgain_Click();
+  bool hasExported() const { return last_.has_value(); }
 
  private:
+  void write(const ExportChoices& choices, const std::string& name);
+
   MainPainter& m_;
   ExportServices services_;
+  struct Last {
+    ExportChoices choices;
+    std::string name;
+  };
+  std::optional<Last> last_;
 };
 
 }  // namespace dolvane

@@ -63,6 +63,12 @@ class PictureFiles {
   // The same, and nothing for a picture wider or taller than `maxSide`, refused by
   // the size its header gives before the rest of the file is read.
   virtual std::optional<Picture> loadAtMost(const std::string& path, int maxSide) = 0;
+  // As load(), for a picture opened into the editor: the pixels a PNG keeps
+  // transparent (alpha below half) take the colour `transparent`.
+  virtual std::optional<Picture> loadForEditor(const std::string& path, Colour transparent) {
+    (void)transparent;
+    return load(path);
+  }
   // Writes a 24-bit BMP; an existing file is replaced only by a complete new one.
   virtual SaveResult save(const Picture& picture, const std::string& path) = 0;
   // Writes a 32-bit RGBA PNG, on the same terms.

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ui/history_entries.h"
+#include "ui/key_shortcuts.h"
 #include "ui/shown_main_window.h"
 
 namespace dolvane {
@@ -69,6 +70,53 @@ TEST_F(HistoryKeysTest, CtrlZStepsBackAndCtrlShiftZAndCtrlYStepForward) {
   QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(at(5, 5), kBlack);
   EXPECT_EQ(h.model.canvas.view.point(55, 55), kBlack) << "the view follows";
+}
+
+}  // namespace
+}  // namespace dolvane
+
+namespace dolvane {
+namespace {
+
+struct FileKeysTest : testing::Test, test::ShownMainWindow {
+  FileKeysTest() {
+    addButtonShortcuts(window);
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QTest::keyClick(&window, key, modifiers);
+  }
+};
+
+TEST_F(FileKeysTest, CtrlOSAndEOpenTheirDialogsAndCtrlShiftERepeatsTheLastExport) {
+  press(Qt::Key_O);
+  EXPECT_EQ(h.fileDialog.shown, 1);
+  press(Qt::Key_S);
+  EXPECT_EQ(h.fileDialog.shown, 2);
+
+  x.exportDialog.answers.push_back(ExportChoices{});
+  x.pictureDialog.answers.push_back("/out/hero");
+  press(Qt::Key_E);
+  EXPECT_EQ(x.exportDialog.startedOn.size(), 1u);
+  ASSERT_EQ(h.files.pngs.count("/out/hero.png"), 1u);
+
+  h.files.pngs.clear();
+  window.run([this] { h.model.builder.Command8_Click(); });
+  press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(x.exportDialog.startedOn.size(), 1u) << "no dialog the second time";
+  EXPECT_EQ(x.pictureDialog.shown, 1);
+  EXPECT_EQ(h.files.pngs.count("/out/hero.png"), 1u);
+}
+
+TEST_F(FileKeysTest, CtrlBBuildsAndCtrlRBuildsARandomCharacter) {
+  const Picture blank = h.model.canvas.workingImage.image();
+  press(Qt::Key_B);
+  const Picture built = h.model.canvas.workingImage.image();
+  EXPECT_FALSE(built == blank);
+  const int drawn = h.rnd.drawn;
+  press(Qt::Key_R);
+  EXPECT_GT(h.rnd.drawn, drawn);
 }
 
 }  // namespace

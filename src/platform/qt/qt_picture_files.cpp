@@ -39,6 +39,15 @@ void widenChannels(QImage& image, ChannelBits bits) {
     }
   }
 }
+// Pixels less than half opaque become `colour`, the rest lose their alpha.
+void showTransparentAs(QImage& image, Colour colour) {
+  image.convertTo(QImage::Format_ARGB32);
+  const QRgb shown = toQRgb(colour) | 0xFF000000u;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) line[x] = qAlpha(line[x]) < 128 ? shown : (line[x] | 0xFF000000u);
+  }
+}
 // An unknown size passes: some headers give none, and the decoded picture is checked again.
 bool fitsBySize(QSize size, int maxSide) {
   return !size.isValid() || (size.width() <= maxSide && size.height() <= maxSide);
@@ -48,6 +57,14 @@ bool fitsBySize(QSize size, int maxSide) {
 std::optional<Picture> QtPictureFiles::load(const std::string& path) { return loadAtMost(path, kMaxSide); }
 
 std::optional<Picture> QtPictureFiles::loadAtMost(const std::string& path, int maxSide) {
+  return read(path, maxSide, std::nullopt);
+}
+
+std::optional<Picture> QtPictureFiles::loadForEditor(const std::string& path, Colour transparent) {
+  return read(path, kMaxSide, transparent);
+}
+
+std::optional<Picture> QtPictureFiles::read(const std::string& path, int maxSide, std::optional<Colour> transparent) {
   maxSide = std::min(maxSide, kMaxSide);
   const QString name = QString::fromStdString(path);
   // A pipe would block the open and a device never ends: only plain files are read.
@@ -59,10 +76,14 @@ std::optional<Picture> QtPictureFiles::loadAtMost(const std::string& path, int m
   constexpr qint64 kReadWhole = 256 * 1024;
   if (file.size() > kReadWhole && (!fitsBySize(QImageReader(&file).size(), maxSide) || !file.seek(0)))
     return std::nullopt;
-  return decode(file.readAll(), maxSide);
+  return decode(file.readAll(), maxSide, transparent);
 }
 
 std::optional<Picture> QtPictureFiles::decode(QByteArray bytes, int maxSide) {
+  return decode(std::move(bytes), maxSide, std::nullopt);
+}
+
+std::optional<Picture> QtPictureFiles::decode(QByteArray bytes, int maxSide, std::optional<Colour> transparent) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
   const auto length = static_cast<std::size_t>(bytes.size());
   if (!bmpLooksComplete(data, length)) return std::nullopt;
@@ -75,6 +96,7 @@ std::optional<Picture> QtPictureFiles::decode(QByteArray bytes, int maxSide) {
   reader.setAutoTransform(false);
   const QSize size = reader.size();
   if (!fitsBySize(size, maxSide)) return std::nullopt;
+  const bool png = reader.format() == "png";
   // Run-length streams may skip pixels (moves, an early end) that the reader never
   // writes. It fills an image of the size and format it would make itself, so a
   // cleared one keeps those pixels at palette index 0 instead of whatever memory held.
@@ -87,6 +109,7 @@ std::optional<Picture> QtPictureFiles::decode(QByteArray bytes, int maxSide) {
   // Some headers give no size up front; the decoded image must keep the same bound.
   if (image.width() > maxSide || image.height() > maxSide) return std::nullopt;
   if (channels.narrow()) widenChannels(image, channels);
+  if (transparent && png && image.hasAlphaChannel()) showTransparentAs(image, *transparent);
   return fromQImage(image);
 }
 
