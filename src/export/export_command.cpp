@@ -2,6 +2,7 @@
 
 #include "app/image_files.h"
 #include "export/export_output.h"
+#include "export/export_sources.h"
 #include "export/file_names.h"
 #include "platform/app_title.h"
 
@@ -32,8 +33,10 @@ ExportLayout layoutOf(MainPainter& m, const ExportChoices& c) {
 
 void ExportCommand::mnuFileExport_Click() {
   Services& s = m_.services();
-  const std::optional<ExportChoices> chosen = services_.exportDialog.show(readExportChoices(s.settings));
-  if (!chosen) return;
+  ExportChoices start = readExportChoices(s.settings);
+  if (!exportSourceChosen(s.settings)) start.choose(firstExportSource(m_));
+  const std::optional<ExportChoices> chosen = services_.exportDialog.show(start);
+  if (!chosen || refusedAsEmpty(chosen->what)) return;
   const std::optional<std::string> name = services_.pictureDialog.showSave();
   if (!name || name->empty()) return;
   writeExportChoices(s.settings, *chosen);
@@ -42,7 +45,14 @@ void ExportCommand::mnuFileExport_Click() {
 }
 
 void ExportCommand::mnuFileExportAgain_Click() {
-  if (last_) write(last_->choices, last_->name);
+  if (last_ && !refusedAsEmpty(last_->choices.what)) write(last_->choices, last_->name);
+}
+
+bool ExportCommand::refusedAsEmpty(ExportWhat what) {
+  const std::string empty = emptyExportSource(m_, what);
+  if (empty.empty()) return false;
+  m_.services().messages.showOk("Nothing was exported: " + empty + ".", kAppTitle);
+  return true;
 }
 
 void ExportCommand::write(const ExportChoices& chosen, const std::string& name) {

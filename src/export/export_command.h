@@ -26,6 +26,8 @@ class ExportCommand {
 
  private:
   void write(const ExportChoices& choices, const std::string& name);
+  // Tells and is true when the source would export as a blank picture.
+  bool refusedAsEmpty(ExportWhat what);
 
   MainPainter& m_;
   ExportServices services_;

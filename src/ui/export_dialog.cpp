@@ -51,9 +51,10 @@ std::optional<ExportChoices> QtExportDialog::show(const ExportChoices& start) {
   spacing->setSuffix(QStringLiteral(" px"));
   spacing->setValue(start.spacing);
   form->addRow(QStringLiteral("Spacing:"), spacing);
-  QComboBox* key = addCombo(dialog, *form, "transparent", QStringLiteral("Transparent colour:"),
-                            {QStringLiteral("White"), QStringLiteral("Right colour"), QStringLiteral("None")},
-                            static_cast<int>(start.key));
+  QComboBox* key =
+      addCombo(dialog, *form, "transparent", QStringLiteral("Transparent colour:"),
+               {QStringLiteral("White"), QStringLiteral("The right button's colour"), QStringLiteral("None")},
+               static_cast<int>(start.key));
   auto* atlas = new QCheckBox(QStringLiteral("Write an atlas (.json) beside the picture"), &dialog);
   atlas->setObjectName(QStringLiteral("atlas"));
   atlas->setChecked(start.atlas);

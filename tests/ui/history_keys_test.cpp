@@ -95,7 +95,9 @@ TEST_F(FileKeysTest, CtrlOSAndEOpenTheirDialogsAndCtrlShiftERepeatsTheLastExport
   press(Qt::Key_S);
   EXPECT_EQ(h.fileDialog.shown, 2);
 
-  x.exportDialog.answers.push_back(ExportChoices{});
+  ExportChoices working;
+  working.choose(ExportWhat::WorkingImage);
+  x.exportDialog.answers.push_back(working);
   x.pictureDialog.answers.push_back("/out/hero");
   press(Qt::Key_E);
   EXPECT_EQ(x.exportDialog.startedOn.size(), 1u);
