@@ -108,6 +108,7 @@ Application::Application(std::string programFolder, BuiltInLists builtIn)
   addPartColoursEntry(*window_, *colours_);
   addHistoryEntries(*window_);
   addButtonShortcuts(*window_);
+  addToolKeys(*window_);
   const QString folder = sessionFolder();
   session_ =
       std::make_unique<SessionKeeper>(*model_, dataFiles_, &colours_->mapping,

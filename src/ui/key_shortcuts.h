@@ -8,4 +8,8 @@ class MainWindow;
 // builds a random character.
 void addButtonShortcuts(MainWindow& main);
 
+// While the editor view has the focus, D, I, F and L choose the draw, eye dropper,
+// fill and line tools; each tool's tip names its key.
+void addToolKeys(MainWindow& main);
+
 }  // namespace dolvane

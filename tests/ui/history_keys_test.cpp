@@ -2,12 +2,14 @@
 // nothing to step to, and reached by Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 
 #include "ui/history_entries.h"
 #include "ui/key_shortcuts.h"
 #include "ui/shown_main_window.h"
+#include "ui/window_lookup.h"
 
 namespace dolvane {
 namespace {
@@ -81,6 +83,7 @@ namespace {
 struct FileKeysTest : testing::Test, test::ShownMainWindow {
   FileKeysTest() {
     addButtonShortcuts(window);
+    addToolKeys(window);
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
   }
@@ -119,6 +122,32 @@ TEST_F(FileKeysTest, CtrlBBuildsAndCtrlRBuildsARandomCharacter) {
   const int drawn = h.rnd.drawn;
   press(Qt::Key_R);
   EXPECT_GT(h.rnd.drawn, drawn);
+}
+
+TEST_F(FileKeysTest, SingleKeysChooseToolsOnlyWhileTheEditorViewHasTheFocus) {
+  SurfaceView* view = test::viewOf(window, h.model.canvas.view);
+  ASSERT_TRUE(view);
+  view->setFocus();
+  ASSERT_TRUE(view->hasFocus());
+  struct Case {
+    Qt::Key key;
+    int tool;
+  } const cases[] = {{Qt::Key_F, FillTool}, {Qt::Key_L, LineTool}, {Qt::Key_I, EyeDropperTool}, {Qt::Key_D, DrawTool}};
+  for (const auto& c : cases) {
+    QTest::keyClick(view, c.key);
+    EXPECT_EQ(h.model.tools.toolMode, c.tool) << c.tool;
+    EXPECT_EQ(h.model.tools.shownTool, c.tool);
+    auto* tool = window.findChild<QWidget*>(QStringLiteral("Image1(%1)").arg(c.tool));
+    ASSERT_TRUE(tool);
+    EXPECT_TRUE(tool->toolTip().contains(QStringLiteral("key %1").arg(QKeySequence(c.key).toString())))
+        << tool->toolTip().toStdString();
+  }
+  // In a text box the letters are text.
+  auto* box = window.findChild<QLineEdit*>();
+  ASSERT_TRUE(box);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_F);
+  EXPECT_EQ(h.model.tools.toolMode, DrawTool);
 }
 
 }  // namespace
