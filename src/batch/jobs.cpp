@@ -72,7 +72,8 @@ JobResult runRender(const RenderJob& job, BatchServices s) {
   } else {
     ExportLayout layout = job.view == View::All ? resultsLayout({&views[0], &views[1], &views[2]}, job.scale, 0)
                                                 : workingImageLayout(views[0], job.scale);
-    addExport(files, exportOutput(layout, keyColour(job.key, read.character->transparent), job.output, job.atlas));
+    addExport(files, exportOutput(layout, keyColour(job.key, read.character->transparent), job.output, job.atlas,
+                                  job.key == KeyChoice::Outside));
   }
   return written(files, s);
 }
@@ -93,7 +94,7 @@ JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<v
   const Colour right = painter.model().palette.rightColor;
   std::vector<OutputFile> files;
   addExport(files, exportOutput(charactersLayout(views, job.columns, job.scale, 0), keyColour(job.key, right),
-                                job.output, true));
+                                job.output, true, job.key == KeyChoice::Outside));
   if (!job.characters.empty())
     for (std::size_t k = 0; k < characters.size(); ++k)
       files.push_back({characterFileIn(job.characters, static_cast<int>(k)), characterJson(characters[k].character)});

@@ -58,7 +58,7 @@ bool ExportCommand::refusedAsEmpty(ExportWhat what) {
 void ExportCommand::write(const ExportChoices& chosen, const std::string& name) {
   Services& s = m_.services();
   const ExportOutput out = exportOutput(layoutOf(m_, chosen), keyColour(chosen.key, m_.palette.rightColor),
-                                        withPngExtension(name), chosen.atlas);
+                                        withPngExtension(name), chosen.atlas, chosen.key == KeyChoice::Outside);
   const SaveResult picture = s.files.savePng(out.picture, out.picturePath);
   if (!picture.ok()) {
     s.messages.showOk(saveFailedMessage(out.picturePath, picture.error), kAppTitle);
