@@ -36,7 +36,10 @@ void CharacterCommand::mnuSaveCharacter_Click() {
   if (!chosen || chosen->empty()) return;
   const std::string path = withEnding(*chosen, kCharacterExtension);
   const SaveResult r = services_.dataFiles.write(path, characterJson(characterShown(m_, colours_)));
-  if (!r.ok()) m_.services().messages.showOk(saveFailedMessage(path, r.error), kAppTitle);
+  if (!r.ok())
+    m_.services().messages.showOk(saveFailedMessage(path, r.error), kAppTitle);
+  else
+    m_.services().messages.notify("Saved \"" + path + "\"");
 }
 
 }  // namespace dolvane

@@ -64,9 +64,14 @@ void ExportCommand::write(const ExportChoices& chosen, const std::string& name) 
     s.messages.showOk(saveFailedMessage(out.picturePath, picture.error), kAppTitle);
     return;
   }
-  if (out.atlasPath.empty()) return;
+  if (out.atlasPath.empty()) {
+    s.messages.notify("Exported \"" + out.picturePath + "\"");
+    return;
+  }
   const SaveResult atlas = services_.dataFiles.write(out.atlasPath, out.atlas);
-  if (!atlas.ok())
+  if (atlas.ok())
+    s.messages.notify("Exported \"" + out.picturePath + "\" and its atlas \"" + out.atlasPath + "\"");
+  else
     s.messages.showOk(saveFailedMessage(out.atlasPath, atlas.error) + "\nThe picture \"" + out.picturePath +
                           "\" was written without its atlas.",
                       kAppTitle);

@@ -34,6 +34,9 @@ class MessageBoxes {
   virtual ~MessageBoxes() = default;
   virtual bool askYesNo(const std::string& prompt, const std::string& title) = 0;
   virtual void showOk(const std::string& prompt, const std::string& title) = 0;
+  // A short notice that goes by itself and waits for nothing, for what went as
+  // asked ("Saved ..."). Without a desktop to show it on, nothing.
+  virtual void notify(const std::string& text) { (void)text; }
 };
 
 // The outcome of writing a file: empty when it worked, else the reason.

@@ -181,3 +181,34 @@ TEST(ExportOfNothing, TheDialogStartsOnTheResultsOnceBuiltUntilTheUserChose) {
 
 }  // namespace
 }  // namespace dolvane::test
+
+namespace dolvane::test {
+namespace {
+
+TEST(Notices, SuccessfulExportsAndSavesSayWhereTheyWroteWithoutWaiting) {
+  Harness h;
+  ExportFakes x(h.model);
+  ExportChoices working;
+  working.choose(ExportWhat::WorkingImage);
+  x.exportDialog.answers = {working};
+  x.pictureDialog.answers = {"/out/w"};
+  x.menu.exporting.mnuFileExport_Click();
+  x.menu.exporting.mnuFileExportAgain_Click();
+  h.fileDialog.answers = {"/out/pic"};
+  h.model.mnuFileSave_Click();
+  x.characterDialog.answers = {"/out/hero"};
+  x.menu.characters.mnuSaveCharacter_Click();
+  EXPECT_EQ(h.messages.notes, (std::vector<std::string>{"Exported \"/out/w.png\"", "Exported \"/out/w.png\"",
+                                                        "Saved \"/out/pic.bmp\"", "Saved \"/out/hero.dolvane.json\""}));
+  EXPECT_TRUE(h.messages.notices.empty()) << "nothing that waits for a click";
+
+  // A failure is still a message box, and no notice.
+  h.files.failing = {"/ro/"};
+  h.fileDialog.answers = {"/ro/pic"};
+  h.model.mnuFileSave_Click();
+  EXPECT_EQ(h.messages.notes.size(), 4u);
+  EXPECT_EQ(h.messages.notices.size(), 1u);
+}
+
+}  // namespace
+}  // namespace dolvane::test

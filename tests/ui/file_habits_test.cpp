@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include "platform/qt/qt_picture_files.h"
 #include "platform/qt/qt_services.h"
@@ -74,6 +75,24 @@ TEST(OpenPng, FileOpenPassesTheRightButtonsColour) {
   h.model.mnuFileOpen_Click();
   EXPECT_EQ(h.model.canvas.workingImage.point(0, 0), rgb(0, 255, 0));
   EXPECT_EQ(h.model.canvas.workingImage.point(1, 0), kBlack);
+}
+
+}  // namespace
+}  // namespace dolvane
+
+namespace dolvane {
+namespace {
+
+TEST(Notice, GoesByAsATipOverTheWindowAndReturnsAtOnce) {
+  QWidget window;
+  window.resize(300, 200);
+  window.show();
+  QWidget* parent = &window;
+  QtMessageBoxes boxes(parent);
+  boxes.notify("Saved \"/out/a.bmp\"");
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text().toStdString(), "Saved \"/out/a.bmp\"");
+  QToolTip::hideText();
 }
 
 }  // namespace

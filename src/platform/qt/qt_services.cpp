@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QToolTip>
 
 #include "platform/qt/qt_convert.h"
 
@@ -58,6 +59,13 @@ std::optional<Colour> QtColourDialog::showColour(Colour start) {
 bool QtMessageBoxes::askYesNo(const std::string& prompt, const std::string& title) {
   return QMessageBox::question(parent_, QString::fromStdString(title), QString::fromStdString(prompt),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtMessageBoxes::notify(const std::string& text) {
+  if (!parent_ || !parent_->isVisible()) return;
+  constexpr int kShownMs = 4000;
+  const QPoint at = parent_->mapToGlobal(QPoint(8, parent_->height() - 40));
+  QToolTip::showText(at, QString::fromStdString(text), parent_, {}, kShownMs);
 }
 
 void QtMessageBoxes::showOk(const std::string& prompt, const std::string& title) {

@@ -63,6 +63,8 @@ class QtMessageBoxes : public MessageBoxes {
   explicit QtMessageBoxes(QWidget*& parent) : parent_(parent) {}
   bool askYesNo(const std::string& prompt, const std::string& title) override;
   void showOk(const std::string& prompt, const std::string& title) override;
+  // A tip at the bottom left of the window, gone after a few seconds.
+  void notify(const std::string& text) override;
 
  private:
   QWidget*& parent_;
