@@ -2,15 +2,21 @@
 
 namespace dolvane {
 
-void ImageFiles::mnuFileOpen_Click() {
+void ImageFiles::mnuFileOpen_Click(Colour transparent) {
   const std::optional<std::string> chosen = fileDialog_.showOpen();
   if (!chosen || chosen->empty()) return;
-  const std::optional<Picture> loaded = files_.load(*chosen).picture;
+  open(*chosen, transparent);
+}
+
+bool ImageFiles::open(const std::string& path, Colour transparent) {
+  const std::optional<Picture> loaded = files_.loadForEditor(path, transparent).picture;
   // An unreadable file leaves the editor as it was.
-  if (!loaded) return;
+  if (!loaded) return false;
   // Kept at 32 x 32 so the committed picture is exactly what the editor shows.
   canvas_.workingImage.setPicture(loaded->cropped(kSpriteSide, kSpriteSide, kWhite));
   canvas_.renderImageToView();
+  canvas_.recordState();
+  return true;
 }
 
 void ImageFiles::mnuFileSave_Click() {

@@ -14,8 +14,12 @@ class ImageFiles {
   ImageFiles(const ImageFiles&) = delete;
   ImageFiles& operator=(const ImageFiles&) = delete;
 
-  void mnuFileOpen_Click();
+  // A PNG's transparent pixels open as `transparent`.
+  void mnuFileOpen_Click(Colour transparent = kWhite);
   void mnuFileSave_Click();
+  // Opens the picture at `path` into the editor as File > Open does; false when
+  // it cannot be read, and the editor is left as it was.
+  bool open(const std::string& path, Colour transparent);
 
  private:
   Canvas& canvas_;

@@ -41,6 +41,9 @@ void MainPainter::Form_Load() {
   sheet.sheetRow = 0;
   catalogue.fillOrderBoxes();
   toning.fillCombo3();
+  // The picture the editor starts with is the history's first state, so the first
+  // change can be stepped back from.
+  canvas.recordState();
   for (const auto& load : onLoad_) load();
 }
 

@@ -50,13 +50,15 @@ class MainPainter {
   void Form_QueryUnload();
 
   // Menus.
-  void mnuFileOpen_Click() { imageFiles.mnuFileOpen_Click(); }
+  void mnuFileOpen_Click() { imageFiles.mnuFileOpen_Click(palette.rightColor); }
   void mnuFileSave_Click() { imageFiles.mnuFileSave_Click(); }
   void mnuFileSaveStrip_Click() { strip.mnuFileSaveStrip_Click(); }
   void mnuNewSpriteSheet_Click() { sheet.mnuNewSpriteSheet_Click(); }
   void mnuFileExit_Click() { services_.windows.closeMain(); }
   void mnuClear_Click() { canvas.clear(); }
   void mnuUndo_Click() { canvas.undo(); }
+  void mnuStepBack_Click() { canvas.stepBack(); }
+  void mnuStepForward_Click() { canvas.stepForward(); }
   void mnuToolDefault_Click() { parts.loadDefaultSet(catalogue); }
   void mnuToolLoadSet_Click() { customSets.mnuToolLoadSet_Click(); }
   void mnuToolSaveSet_Click() { customSets.mnuToolSaveSet_Click(); }

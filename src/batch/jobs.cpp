@@ -86,7 +86,8 @@ JobResult runRender(const RenderJob& job, BatchServices s) {
         job.view == View::All
             ? resultsLayout({&views[0], &views[1], &views[2]}, job.scale, job.spacing)
             : viewLayout(views[0], kViewTags[static_cast<std::size_t>(job.view)], job.scale, job.spacing);
-    addExport(files, exportOutput(layout, keyColour(job.key, read.character->transparent), job.output, job.atlas));
+    addExport(files, exportOutput(layout, keyColour(job.key, read.character->transparent), job.output, job.atlas,
+                                  job.key == KeyChoice::Outside));
   }
   return written(files, s);
 }
@@ -112,7 +113,7 @@ JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<v
   const Colour right = painter.model().palette.rightColor;
   std::vector<OutputFile> files;
   addExport(files, exportOutput(charactersLayout(views, job.columns, job.scale, job.spacing), keyColour(job.key, right),
-                                job.output, true));
+                                job.output, true, job.key == KeyChoice::Outside));
   if (!job.characters.empty() && !s.data.makeFolder(job.characters))
     return failed("--characters " + quoted(job.characters) + ": the folder cannot be made");
   if (!job.characters.empty())

@@ -1,5 +1,7 @@
 #include "editor/canvas.h"
 
+#include <utility>
+
 namespace dolvane {
 
 void Canvas::drawGrid(std::int16_t stepX, std::int16_t stepY) {
@@ -44,6 +46,38 @@ void Canvas::clear() {
 void Canvas::undo() {
   view.setPicture(undoSnapshot.image());
   restoreImageFromView();
+}
+
+void Canvas::recordState() {
+  // The view is kept only when it is not what rendering the image would give.
+  Surface rendered(view.width(), view.height());
+  rendered.paintEnlarged(workingImage.image(), kCellSize);
+  rendered.gridLines(kCellSize, view.width() / kCellSize + 1, kCellSize, view.height() / kCellSize + 1, kBlack);
+  History::State state{workingImage.image(), std::nullopt};
+  if (!(rendered.image() == view.image())) state.view = view.image();
+  history.record(std::move(state));
+}
+
+namespace {
+void show(Canvas& canvas, const History::State& state) {
+  canvas.workingImage.setPicture(state.image);
+  if (state.view)
+    canvas.view.setPicture(*state.view);
+  else
+    canvas.renderImageToView();
+}
+}  // namespace
+
+bool Canvas::stepBack() {
+  const History::State* state = history.stepBack();
+  if (state) show(*this, *state);
+  return state != nullptr;
+}
+
+bool Canvas::stepForward() {
+  const History::State* state = history.stepForward();
+  if (state) show(*this, *state);
+  return state != nullptr;
 }
 
 }  // namespace dolvane

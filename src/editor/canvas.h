@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "editor/history.h"
 #include "platform/geometry.h"
 #include "platform/surface.h"
 
@@ -32,6 +33,15 @@ class Canvas {
 
   void clear();
   void undo();
+
+  // The history of the working image and its view, apart from the undo snapshot:
+  // Undo Last and the history never touch each other.
+  History history;
+  // The working image and view as they are now become the history's newest state.
+  void recordState();
+  // Show the state before or after the current one; false when there is none.
+  bool stepBack();
+  bool stepForward();
 
   // "Clear" and "undo" below the editor.
   void Command11_Click() { clear(); }

@@ -45,6 +45,7 @@ void Toning::Command17_Click() {
   canvas_.commitWorkingImage();
   front.setPicture(canvas_.workingImage.image());
   canvas_.renderImageToView();  // with its grid
+  canvas_.recordState();
   front.commit();
   back.commit();
   side.commit();

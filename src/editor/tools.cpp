@@ -202,6 +202,7 @@ void Tools::Picture1_MouseUp(int button, int, float x, float y) {
   stroke_.lineStarted = false;
   canvas_.drawGrid(kCellSize, kCellSize);
   canvas_.commitWorkingImage();
+  canvas_.recordState();
 }
 
 void Tools::floodFill(Colour oldColour, Colour newColour, float x, float y) {

@@ -58,6 +58,7 @@ void Transform::Picture21_MouseUp(int index, int) {
   selection_.placeSelectors(t, b, l, r);
   canvas_.drawGrid(kCellSize, kCellSize);
   canvas_.commitWorkingImage();
+  canvas_.recordState();
 }
 
 void Transform::Command7_Click() {
@@ -88,6 +89,7 @@ void Transform::Command7_Click() {
       canvas_.workingImage.pset(c, row,
                                 canvas_.view.point(kCellSize * c + kTurnSample.x, kCellSize * row + kTurnSample.y));
   canvas_.drawGrid(kCellSize, kCellSize);
+  canvas_.recordState();
 }
 
 void Transform::mirror(bool leftToRight) {
@@ -109,6 +111,7 @@ void Transform::mirror(bool leftToRight) {
   canvas_.workingImage.setPicture(*mirrorScratch.picture());
   if (!leftToRight) canvas_.commitWorkingImage();
   canvas_.renderImageToView();
+  canvas_.recordState();
 }
 
 }  // namespace dolvane

@@ -44,7 +44,10 @@ void CharacterCommand::mnuSaveCharacter_Click() {
   const std::string path = withEnding(*chosen, kCharacterExtension);
   if (!mayReplace({path}, *chosen, services_.dataFiles, m_.services().messages)) return;
   const SaveResult r = services_.dataFiles.write(path, characterJson(characterShown(m_, colours_)));
-  if (!r.ok()) m_.services().messages.showOk(saveFailedMessage(path, r.error), kAppTitle);
+  if (!r.ok())
+    m_.services().messages.showOk(saveFailedMessage(path, r.error), kAppTitle);
+  else
+    m_.services().messages.notify("Saved \"" + path + "\"");
 }
 
 }  // namespace dolvane

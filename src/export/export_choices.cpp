@@ -17,10 +17,11 @@ constexpr std::array<std::pair<ExportWhat, const char*>, 4> kWhatNames = {{
     {ExportWhat::Strip, "strip"},
     {ExportWhat::Sheet, "sheet"},
 }};
-constexpr std::array<std::pair<KeyChoice, const char*>, 3> kKeyNames = {{
+constexpr std::array<std::pair<KeyChoice, const char*>, 4> kKeyNames = {{
     {KeyChoice::White, "white"},
     {KeyChoice::RightColour, "right colour"},
     {KeyChoice::None, "none"},
+    {KeyChoice::Outside, "outside"},
 }};
 
 template <typename T, std::size_t N>
@@ -44,6 +45,7 @@ bool isExportScale(int scale) { return std::ranges::find(kExportScales, scale) !
 std::optional<Colour> keyColour(KeyChoice key, Colour rightColor) {
   switch (key) {
     case KeyChoice::White:
+    case KeyChoice::Outside:
       return kWhite;
     case KeyChoice::RightColour:
       return rightColor;

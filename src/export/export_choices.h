@@ -10,7 +10,9 @@ namespace dolvane {
 
 enum class ExportWhat { WorkingImage, Results, Strip, Sheet };
 // White is the colour the help names as transparent; the right colour is the key the build uses.
-enum class KeyChoice { White, RightColour, None };
+// Outside: white only where it reaches a frame's edge through white (four
+// neighbours), so white inside a figure stays.
+enum class KeyChoice { White, RightColour, None, Outside };
 
 inline constexpr int kExportScales[] = {1, 2, 4, 8};
 inline constexpr int kMaxSpacing = 8;

@@ -2,6 +2,7 @@
 
 #include "app/image_files.h"
 #include "export/export_output.h"
+#include "export/export_sources.h"
 #include "export/file_names.h"
 #include "export/replace_question.h"
 #include "platform/app_title.h"
@@ -34,19 +35,46 @@ ExportLayout layoutOf(MainPainter& m, const ExportChoices& c) {
 
 void ExportCommand::mnuFileExport_Click() {
   Services& s = m_.services();
-  const std::optional<ExportChoices> chosen = services_.exportDialog.show(readExportChoices(s.settings));
-  if (!chosen) return;
+  ExportChoices start = readExportChoices(s.settings);
+  if (!exportSourceChosen(s.settings)) start.choose(firstExportSource(m_));
+  const std::optional<ExportChoices> chosen = services_.exportDialog.show(start);
+  if (!chosen || refusedAsEmpty(chosen->what)) return;
   const std::optional<std::string> name = services_.pictureDialog.showSave();
   if (!name || name->empty()) return;
-  ExportOutput out = exportOutput(layoutOf(m_, *chosen), keyColour(chosen->key, m_.palette.rightColor),
-                                  withPngExtension(*name), chosen->atlas);
+  ExportOutput out = outputOf(*chosen, *name);
   if (!mayReplace({out.picturePath, out.atlasPath}, *name, services_.dataFiles, s.messages)) return;
   writeExportChoices(s.settings, *chosen);
+  last_ = Last{*chosen, *name};
+  write(std::move(out));
+}
 
+void ExportCommand::mnuFileExportAgain_Click() {
+  if (last_ && !refusedAsEmpty(last_->choices.what)) write(outputOf(last_->choices, last_->name));
+}
+
+bool ExportCommand::refusedAsEmpty(ExportWhat what) {
+  const std::string empty = emptyExportSource(m_, what);
+  if (empty.empty()) return false;
+  m_.services().messages.showOk("Nothing was exported: " + empty + ".", kAppTitle);
+  return true;
+}
+
+ExportOutput ExportCommand::outputOf(const ExportChoices& chosen, const std::string& name) {
+  return exportOutput(layoutOf(m_, chosen), keyColour(chosen.key, m_.palette.rightColor), withPngExtension(name),
+                      chosen.atlas, chosen.key == KeyChoice::Outside);
+}
+
+void ExportCommand::write(ExportOutput out) {
+  Services& s = m_.services();
+  const std::string done = out.atlasPath.empty()
+                               ? "Exported \"" + out.picturePath + "\""
+                               : "Exported \"" + out.picturePath + "\" and its atlas \"" + out.atlasPath + "\"";
   std::vector<OutputFile> files{{out.picturePath, std::move(out.picture)}};
   if (!out.atlasPath.empty()) files.push_back({out.atlasPath, std::move(out.atlas)});
   if (const auto failure = writeAll(files, s.files, services_.dataFiles))
     s.messages.showOk(saveFailedMessage(failure->path, failure->reason), kAppTitle);
+  else
+    s.messages.notify(done);
 }
 
 }  // namespace dolvane

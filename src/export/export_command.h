@@ -2,6 +2,7 @@
 
 #include "app/main_painter.h"
 #include "export/export_choices.h"
+#include "export/export_output.h"
 #include "export/export_services.h"
 #include "export/layouts.h"
 
@@ -21,10 +22,24 @@ class ExportCommand {
   // picture and its atlas are written as one write set: a file that cannot be
   // written is told as a failed Save is, and then neither replaces its old file.
   void mnuFileExport_Click();
+  // File > Export Again: the last export's choices to the same file, with no dialog.
+  void mnuFileExportAgain_Click();
+  bool hasExported() const { return last_.has_value(); }
 
  private:
+  ExportOutput outputOf(const ExportChoices& choices, const std::string& name);
+  // The picture and its atlas as one write set, said where it wrote or why not.
+  void write(ExportOutput out);
+  // Tells and is true when the source would export as a blank picture.
+  bool refusedAsEmpty(ExportWhat what);
+
   MainPainter& m_;
   ExportServices services_;
+  struct Last {
+    ExportChoices choices;
+    std::string name;
+  };
+  std::optional<Last> last_;
 };
 
 }  // namespace dolvane

@@ -6,10 +6,15 @@
 namespace dolvane {
 
 ExportOutput exportOutput(const ExportLayout& layout, std::optional<Colour> key, const std::string& picturePath,
-                          bool withAtlas) {
+                          bool withAtlas, bool outsideOnly) {
   ExportOutput out;
   out.picturePath = picturePath;
-  out.picture = composeFrames(layout.cells, layout.grid, key);
+  if (outsideOnly && key) {
+    out.picture = composeFrames(layout.cells, layout.grid, std::nullopt);
+    clearOutside(out.picture, layout.grid, *key);
+  } else {
+    out.picture = composeFrames(layout.cells, layout.grid, key);
+  }
   if (withAtlas) {
     out.atlasPath = atlasPathFor(picturePath);
     out.atlas = atlasJson(layout, frameBaseOf(picturePath), fileNameOf(picturePath));

@@ -16,7 +16,8 @@ struct ExportOutput {
   std::string atlas;
 };
 
+// `outsideOnly`: the key becomes transparent only where it reaches a frame's edge.
 ExportOutput exportOutput(const ExportLayout& layout, std::optional<Colour> key, const std::string& picturePath,
-                          bool withAtlas);
+                          bool withAtlas, bool outsideOnly = false);
 
 }  // namespace dolvane

@@ -43,4 +43,35 @@ bool cellIsTransparent(const CellSource& cell, std::optional<Colour> key) {
   return true;
 }
 
+void clearOutside(RgbaPicture& picture, const FrameGrid& grid, Colour colour) {
+  const RgbaPicture::Pixel target = RgbaPicture::opaque(colour);
+  std::vector<std::pair<int, int>> pending;
+  for (int i = 0; i < grid.count; ++i) {
+    const Rect r = grid.cell(i);
+    const auto reach = [&](int x, int y) {
+      if (x < r.x || y < r.y || x >= r.x + r.w || y >= r.y + r.h || !picture.contains(x, y)) return;
+      RgbaPicture::Pixel& p = picture.row(y)[x];
+      if (p != target) return;
+      p = RgbaPicture::kTransparent;
+      pending.emplace_back(x, y);
+    };
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      reach(x, r.y);
+      reach(x, r.y + r.h - 1);
+    }
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      reach(r.x, y);
+      reach(r.x + r.w - 1, y);
+    }
+    while (!pending.empty()) {
+      const auto [x, y] = pending.back();
+      pending.pop_back();
+      reach(x - 1, y);
+      reach(x + 1, y);
+      reach(x, y - 1);
+      reach(x, y + 1);
+    }
+  }
+}
+
 }  // namespace dolvane

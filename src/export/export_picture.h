@@ -50,6 +50,9 @@ RgbaPicture::Pixel exportPixel(Colour c, std::optional<Colour> key);
 // The cells in grid order, enlarged by nearest neighbour.
 RgbaPicture composeFrames(const std::vector<CellSource>& cells, const FrameGrid& grid, std::optional<Colour> key);
 
+// In each cell of the grid, the opaque pixels of `colour` that reach the cell's
+// edge through such pixels (four neighbours) become transparent; the others stay.
+void clearOutside(RgbaPicture& picture, const FrameGrid& grid, Colour colour);
 // True when the cell would export with no visible pixel.
 bool cellIsTransparent(const CellSource& cell, std::optional<Colour> key);
 

@@ -66,6 +66,7 @@ void Builder::build() {
 
   for (Surface* r : {&front, &back, &side}) r->commit();
   canvas_.view.commit();
+  canvas_.recordState();
 }
 
 }  // namespace dolvane

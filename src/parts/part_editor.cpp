@@ -30,6 +30,7 @@ void PartEditor::Picture11_MouseUp(int index, int button) {
     canvas_.renderImageToView();
   }
   canvas_.drawGrid(kCellSize, kCellSize);
+  if (button == 2) canvas_.recordState();
 }
 
 void PartEditor::Picture19_Click() {

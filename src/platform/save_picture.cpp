@@ -24,7 +24,10 @@ SaveOutcome savePictureWithDialog(const Picture& picture, FileDialog& dialog, Pi
   if (!chosen || chosen->empty()) return SaveOutcome::Cancelled;
   const std::string path = withBmpExtension(*chosen);
   const SaveResult result = files.save(picture, path);
-  if (result.ok()) return SaveOutcome::Saved;
+  if (result.ok()) {
+    messages.notify("Saved \"" + path + "\"");
+    return SaveOutcome::Saved;
+  }
   messages.showOk(saveFailedMessage(path, result.error), kAppTitle);
   return SaveOutcome::Failed;
 }

@@ -36,6 +36,9 @@ class MessageBoxes {
   virtual ~MessageBoxes() = default;
   virtual bool askYesNo(const std::string& prompt, const std::string& title) = 0;
   virtual void showOk(const std::string& prompt, const std::string& title) = 0;
+  // A short notice that goes by itself and waits for nothing, for what went as
+  // asked ("Saved ..."). Without a desktop to show it on, nothing.
+  virtual void notify(const std::string& text) { (void)text; }
 };
 
 // The outcome of writing a file: empty when it worked, else the reason.
@@ -94,6 +97,12 @@ class PictureFiles {
   // The same, and none for a picture wider or taller than `maxSide`, refused by
   // the size its header gives before the rest of the file is read.
   virtual PictureRead loadAtMost(const std::string& path, int maxSide) = 0;
+  // As load(), for a picture opened into the editor: the pixels a PNG keeps
+  // transparent (alpha below half) take the colour `transparent`.
+  virtual PictureRead loadForEditor(const std::string& path, Colour transparent) {
+    (void)transparent;
+    return load(path);
+  }
   // Writes a 24-bit BMP; an existing file is replaced only by a complete new one.
   virtual SaveResult save(const Picture& picture, const std::string& path) = 0;
   // Writes a PNG that every reader decodes to the picture's RGBA, on the same terms.

@@ -65,6 +65,7 @@ void Strip::Picture15_MouseUp(int index, int button) {
   if (!kept) return;
   canvas_.workingImage.setPicture(*kept);
   canvas_.renderImageToView();
+  canvas_.recordState();
 }
 
 const Picture& Strip::assembleStrip() {

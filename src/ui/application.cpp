@@ -9,12 +9,16 @@
 #include "platform/app_title.h"
 #include "platform/qt/temporary_files.h"
 #include "ui/about_window.h"
+#include "ui/file_entries.h"
 #include "ui/help_window.h"
+#include "ui/history_entries.h"
+#include "ui/key_shortcuts.h"
 #include "ui/main_window.h"
 #include "ui/palette_entries.h"
 #include "ui/part_colours_window.h"
 #include "ui/picture_button.h"
 #include "ui/random_options_window.h"
+#include "ui/session_entries.h"
 #include "ui/sprite_sheet_window.h"
 
 namespace dolvane {
@@ -100,18 +104,29 @@ Application::Application(std::string programFolder, BuiltInLists builtIn)
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   QApplication::setFont(font);
-  Services services{fileDialog_, sheetFileDialog_,        colourDialog_, messages_, settings_, files_, windows_,
-                    rnd_,        std::move(programFolder)};
+  Services services{
+      recordedFileDialog_,     recordedSheetFileDialog_, colourDialog_, messages_, settings_, files_, windows_, rnd_,
+      std::move(programFolder)};
   model_ = std::make_unique<MainPainter>(services, std::move(builtIn));
   colours_ = std::make_unique<PartColours>(*model_);
-  exports_ = std::make_unique<ExportMenu>(*model_, ExportServices{pictureCd_, characterCd_, exportDialog_, dataFiles_},
-                                          &colours_->mapping);
-  paletteFiles_ = std::make_unique<PaletteFiles>(model_->palette, paletteCd_, dataFiles_, messages_);
+  exports_ = std::make_unique<ExportMenu>(
+      *model_, ExportServices{recordedPictureCd_, recordedCharacterCd_, exportDialog_, dataFiles_}, &colours_->mapping);
+  paletteFiles_ = std::make_unique<PaletteFiles>(model_->palette, recordedPaletteCd_, dataFiles_, messages_);
   window_ = new MainWindow(*model_, *exports_);
   addPaletteEntries(*window_, *paletteFiles_);
   addPartColoursEntry(*window_, *colours_);
   addRandomOptionsEntry(*window_);
   colours_->setSchemeFolder(dataFiles_, schemeFolder(settings_));
+  addHistoryEntries(*window_);
+  addButtonShortcuts(*window_);
+  addToolKeys(*window_);
+  const QString folder = sessionFolder();
+  session_ =
+      std::make_unique<SessionKeeper>(*model_, dataFiles_, &colours_->mapping,
+                                      (folder + QLatin1Char('/') + QLatin1String(kSessionFileName)).toStdString());
+  addSessionEntries(*window_, *session_, folder);
+  opener_ = std::make_unique<FileOpener>(*model_, exports_->characters, *paletteFiles_, dataFiles_, recent_);
+  addFileEntries(*window_, recent_, *opener_);
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
   window_->setWindowIcon(QIcon(programPicture(QStringLiteral("dolvane"))));
   parent_ = window_;

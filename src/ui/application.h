@@ -6,8 +6,11 @@
 #include <string>
 
 #include "app/main_painter.h"
+#include "app/recent_files.h"
 #include "colours/part_colours.h"
 #include "export/export_menu.h"
+#include "export/file_opener.h"
+#include "export/session_keeper.h"
 #include "palettes/palette_files.h"
 #include "platform/qt/qt_data_files.h"
 #include "platform/qt/qt_picture_files.h"
@@ -59,7 +62,7 @@ class Application {
  private:
   MainWindow* window_ = nullptr;
   QWidget* parent_ = nullptr;  // what dialogs are owned by
-  QtFileDialog fileDialog_{parent_};
+  QtFileDialog fileDialog_{parent_, QtFileDialog::kPictureOpenFilter, QtFileDialog::kBitmapFilter};
   QtFileDialog sheetFileDialog_{parent_};
   QtColourDialog colourDialog_{parent_};
   QtMessageBoxes messages_{parent_};
@@ -71,6 +74,13 @@ class Application {
   QtFileDialog characterCd_{parent_, QStringLiteral("Dolvane character (*.dolvane.json);;All files (*)")};
   QtExportDialog exportDialog_{parent_};
   QtDataFiles dataFiles_;
+  // What is chosen in these dialogs joins the recent files.
+  RecentFiles recent_{settings_};
+  RecordingFileDialog recordedFileDialog_{fileDialog_, recent_};
+  RecordingFileDialog recordedSheetFileDialog_{sheetFileDialog_, recent_};
+  RecordingFileDialog recordedPictureCd_{pictureCd_, recent_};
+  RecordingFileDialog recordedCharacterCd_{characterCd_, recent_};
+  RecordingFileDialog recordedPaletteCd_{paletteCd_, recent_};
   std::unique_ptr<MainPainter> model_;
   // Beside the Parts; they go before the model they hook into, and the character
   // commands before the part colours they save and open.
@@ -78,6 +88,8 @@ class Application {
   std::unique_ptr<PartColours> colours_;
   std::unique_ptr<ExportMenu> exports_;
   std::unique_ptr<PaletteFiles> paletteFiles_;
+  std::unique_ptr<SessionKeeper> session_;
+  std::unique_ptr<FileOpener> opener_;
 };
 
 // The built-in part pictures from the program's resources.

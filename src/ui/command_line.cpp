@@ -44,8 +44,9 @@ struct Parser {
   QCommandLineOption scale{"scale", "Every pixel becomes an N x N block: 1, 2, 4 or 8 (default 1).", "N", "1"};
   QCommandLineOption transparent{"transparent",
                                  "Which colour becomes transparent: white (default), key (the character's "
-                                 "transparent colour) or none.",
-                                 "white|key|none", "white"};
+                                 "transparent colour), none, or outside (white only where it reaches a "
+                                 "frame's edge, so white inside a figure stays).",
+                                 "white|key|none|outside", "white"};
   QCommandLineOption parts{"parts", "Build from the custom part set in this folder.", "folder"};
   QCommandLineOption spacing{"spacing", "Transparent pixels between and around the frames: 0 to 8 (default 0).", "N",
                              "0"};
@@ -87,7 +88,8 @@ struct Parser {
     if (v == "white") return KeyChoice::White;
     if (v == "key") return KeyChoice::RightColour;
     if (v == "none") return KeyChoice::None;
-    throw UsageError{QStringLiteral("--transparent %1 is not white, key or none.").arg(shown(v))};
+    if (v == "outside") return KeyChoice::Outside;
+    throw UsageError{QStringLiteral("--transparent %1 is not white, key, none or outside.").arg(shown(v))};
   }
 };
 

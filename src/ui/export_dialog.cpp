@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QSpinBox>
 
 #include "platform/app_title.h"
@@ -52,8 +53,16 @@ std::optional<ExportChoices> QtExportDialog::show(const ExportChoices& start) {
   spacing->setValue(start.spacing);
   form->addRow(QStringLiteral("Spacing:"), spacing);
   QComboBox* key = addCombo(dialog, *form, "transparent", QStringLiteral("Transparent colour:"),
-                            {QStringLiteral("White"), QStringLiteral("Right colour"), QStringLiteral("None")},
+                            {QStringLiteral("White"), QStringLiteral("The right button's colour"),
+                             QStringLiteral("None"), QStringLiteral("White outside the figure")},
                             static_cast<int>(start.key));
+  auto* outsideHelp =
+      new QLabel(QStringLiteral("White outside the figure: only white that reaches a frame's edge through white "
+                                "becomes transparent, so white painted inside (an eye's shine, teeth) stays. White "
+                                "enclosed between an arm and the body stays opaque too."),
+                 &dialog);
+  outsideHelp->setWordWrap(true);
+  form->addRow(outsideHelp);
   auto* atlas = new QCheckBox(QStringLiteral("Write an atlas (.json) beside the picture"), &dialog);
   atlas->setObjectName(QStringLiteral("atlas"));
   atlas->setChecked(start.atlas);

@@ -92,23 +92,29 @@ QComboBox* MainWindow::addComboBox(const QRect& place, ComboBox& model, QWidget*
   return combo;
 }
 
-void MainWindow::addEntry(QMenu* menu, const QString& caption, std::function<void()> handler) {
+QAction* MainWindow::addEntry(QMenu* menu, const QString& caption, std::function<void()> handler) {
   QAction* action = menu->addAction(caption);
   if (handler) connect(action, &QAction::triggered, this, [this, h = std::move(handler)] { run(h); });
+  return action;
 }
 
 void MainWindow::buildMenus() {
   MainPainter& m = model_;
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  addEntry(file, QStringLiteral("&Save"), [&m] { m.mnuFileSave_Click(); });
-  addEntry(file, QStringLiteral("&Open"), [&m] { m.mnuFileOpen_Click(); });
+  addEntry(file, QStringLiteral("&Save"), [&m] { m.mnuFileSave_Click(); })->setShortcut(QKeySequence::Save);
+  addEntry(file, QStringLiteral("&Open"), [&m] { m.mnuFileOpen_Click(); })->setShortcut(QKeySequence::Open);
   file->addSeparator();
   addEntry(file, QStringLiteral("Save IMGS to strip"), [&m] { m.mnuFileSaveStrip_Click(); });
   file->addSeparator();
   addEntry(file, QStringLiteral("New Sprite Sheet"), [&m] { m.mnuNewSpriteSheet_Click(); });
   file->addSeparator();
   ExportMenu& x = exports_;
-  addEntry(file, QStringLiteral("&Export…"), [&x] { x.exporting.mnuFileExport_Click(); });
+  addEntry(file, QStringLiteral("&Export…"), [&x] {
+    x.exporting.mnuFileExport_Click();
+  })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  QAction* again = addEntry(file, QStringLiteral("Export &Again"), [&x] { x.exporting.mnuFileExportAgain_Click(); });
+  again->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  addSync([&x, again] { again->setEnabled(x.exporting.hasExported()); });
   addEntry(file, QStringLiteral("Open C&haracter…"), [&x] { x.characters.mnuOpenCharacter_Click(); });
   addEntry(file, QStringLiteral("Sa&ve Character…"), [&x] { x.characters.mnuSaveCharacter_Click(); });
   file->addSeparator();

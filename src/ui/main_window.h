@@ -13,6 +13,7 @@ class QPushButton;
 class QLabel;
 class QGroupBox;
 class QMenu;
+class QAction;
 class QComboBox;
 
 namespace dolvane {
@@ -55,7 +56,7 @@ class MainWindow : public QMainWindow {
   // An editable drop-down box that follows the model's entries, selection and typed text.
   QComboBox* addComboBox(const QRect& place, ComboBox& model, QWidget* parent = nullptr);
   // A menu entry that runs a model handler.
-  void addEntry(QMenu* menu, const QString& caption, std::function<void()> handler);
+  QAction* addEntry(QMenu* menu, const QString& caption, std::function<void()> handler);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -22,6 +22,8 @@ start_x() {
   for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
   export DISPLAY=:$(head -n 1 "$work/display") XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+  # The session file too goes to the private folder, never the user's own.
+  export XDG_DATA_HOME=$work/data
   for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
   echo "Xvfb on $DISPLAY takes no connection"; cat "$work/xvfb.log"; exit 1
 }

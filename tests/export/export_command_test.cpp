@@ -68,6 +68,7 @@ TEST_F(ExportTest, CancelAtEitherDialogChangesNothing) {
 TEST_F(ExportTest, AFailureIsToldAsAFailedSaveAndLeavesBothOldFiles) {
   h.files.pngs["/ro/sheet.png"] = RgbaPicture(1, 1);
   x.data.files["/ro/sheet.json"] = "old atlas";
+  h.model.sheet.sheetImage.pset(5, 5, kBlack);  // an empty sheet is not exported at all
   h.files.failing = {"/ro/"};
   exportAs(choices(ExportWhat::Sheet), "/ro/sheet.png");
   ASSERT_EQ(h.messages.notices.size(), 1u);
@@ -122,3 +123,92 @@ TEST(ExportChoicesTest, StoredTextOutsideTheChoicesReadsAsTheDefault) {
 
 }  // namespace
 }  // namespace dolvane
+
+namespace dolvane::test {
+namespace {
+
+TEST(ExportOfNothing, AnEmptySourceIsRefusedNamingWhatIsEmpty) {
+  struct Case {
+    ExportWhat what;
+    const char* says;
+  } const cases[] = {
+      {ExportWhat::Sheet, "the sprite sheet is empty"},
+      {ExportWhat::Strip, "the strip is empty"},
+      {ExportWhat::Results, "no results"},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    ExportFakes x(h.model);
+    ExportChoices chosen;
+    chosen.choose(c.what);
+    x.exportDialog.answers = {chosen};
+    x.pictureDialog.answers = {"/out/a.png"};
+    x.menu.exporting.mnuFileExport_Click();
+    ASSERT_EQ(h.messages.notices.size(), 1u) << c.says;
+    EXPECT_NE(h.messages.notices[0].prompt.find(c.says), std::string::npos) << h.messages.notices[0].prompt;
+    EXPECT_EQ(x.pictureDialog.shown, 0) << "refused before the file is asked for";
+    EXPECT_TRUE(h.files.pngs.empty());
+
+    // Once there is something, the same export is written.
+    h.model.builder.Command8_Click();
+    h.model.strip.Command15_Click();
+    h.model.sheet.Command12_Click();
+    x.exportDialog.answers = {chosen};
+    x.menu.exporting.mnuFileExport_Click();
+    EXPECT_EQ(h.files.pngs.count("/out/a.png"), 1u) << c.says;
+  }
+}
+
+TEST(ExportOfNothing, TheDialogStartsOnTheResultsOnceBuiltUntilTheUserChose) {
+  Harness h;
+  ExportFakes x(h.model);
+  x.menu.exporting.mnuFileExport_Click();  // cancelled
+  ASSERT_EQ(x.exportDialog.startedOn.size(), 1u);
+  EXPECT_EQ(x.exportDialog.startedOn[0].what, ExportWhat::WorkingImage);
+  h.model.builder.Command8_Click();
+  x.menu.exporting.mnuFileExport_Click();
+  EXPECT_EQ(x.exportDialog.startedOn[1].what, ExportWhat::Results);
+
+  ExportChoices strip;
+  strip.choose(ExportWhat::Strip);
+  h.model.strip.Command15_Click();
+  x.exportDialog.answers = {strip};
+  x.pictureDialog.answers = {"/out/s.png"};
+  x.menu.exporting.mnuFileExport_Click();
+  x.menu.exporting.mnuFileExport_Click();
+  EXPECT_EQ(x.exportDialog.startedOn[3].what, ExportWhat::Strip) << "the user's choice is kept";
+}
+
+}  // namespace
+}  // namespace dolvane::test
+
+namespace dolvane::test {
+namespace {
+
+TEST(Notices, SuccessfulExportsAndSavesSayWhereTheyWroteWithoutWaiting) {
+  Harness h;
+  ExportFakes x(h.model);
+  ExportChoices working;
+  working.choose(ExportWhat::WorkingImage);
+  x.exportDialog.answers = {working};
+  x.pictureDialog.answers = {"/out/w"};
+  x.menu.exporting.mnuFileExport_Click();
+  x.menu.exporting.mnuFileExportAgain_Click();
+  h.fileDialog.answers = {"/out/pic"};
+  h.model.mnuFileSave_Click();
+  x.characterDialog.answers = {"/out/hero"};
+  x.menu.characters.mnuSaveCharacter_Click();
+  EXPECT_EQ(h.messages.notes, (std::vector<std::string>{"Exported \"/out/w.png\"", "Exported \"/out/w.png\"",
+                                                        "Saved \"/out/pic.bmp\"", "Saved \"/out/hero.dolvane.json\""}));
+  EXPECT_TRUE(h.messages.notices.empty()) << "nothing that waits for a click";
+
+  // A failure is still a message box, and no notice.
+  h.files.failing = {"/ro/"};
+  h.fileDialog.answers = {"/ro/pic"};
+  h.model.mnuFileSave_Click();
+  EXPECT_EQ(h.messages.notes.size(), 4u);
+  EXPECT_EQ(h.messages.notices.size(), 1u);
+}
+
+}  // namespace
+}  // namespace dolvane::test

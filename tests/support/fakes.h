@@ -60,6 +60,8 @@ class ScriptedMessages : public MessageBoxes {
     return a;
   }
   void showOk(const std::string& prompt, const std::string& title) override { notices.push_back({prompt, title}); }
+  std::vector<std::string> notes;  // what went by without waiting
+  void notify(const std::string& text) override { notes.push_back(text); }
 };
 
 // Values kept in memory; saves reach `values` only at flush(), as they reach the file.

@@ -10,10 +10,13 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "colours/chosen_colours.h"
 #include "export/character_file.h"
 #include "export/character_state.h"
+#include "export/export_output.h"
+#include "export/layouts.h"
 #include "platform/qt/qt_picture_files.h"
 #include "support/features.h"
 #include "support/hostile_inputs.h"
@@ -337,6 +340,38 @@ TEST_F(CommandLineTest, EachCommandHasItsHelp) {
     EXPECT_TRUE(out.contains(QStringLiteral("[options] %1").arg(command))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("--transparent"))) << out.toStdString();
   }
+}
+
+}  // namespace
+}  // namespace dolvane
+
+namespace dolvane {
+namespace {
+
+TEST_F(CommandLineTest, TransparentOutsideKeepsWhiteInsideTheFigure) {
+  write("knight.dolvane.json", characterJson(knight()));
+  ASSERT_EQ(
+      dolvane({"render", "knight.dolvane.json", "-o", "knight.png", "--transparent", "outside"}, dir.path()).status, 0);
+  test::Harness h;
+  openCharacterInto(h.model, knight());
+  const ExportOutput want = exportOutput(
+      resultsLayout({&h.model.parts.slot(0).image(), &h.model.parts.slot(1).image(), &h.model.parts.slot(2).image()}, 1,
+                    0),
+      kWhite, "/x.png", false, true);
+  // The knight has white inside its outline, which the plain white key would clear.
+  EXPECT_NE(std::count(want.picture.pixels().begin(), want.picture.pixels().end(), RgbaPicture::opaque(kWhite)), 0);
+  const QImage png = QImage(at("knight.png")).convertToFormat(QImage::Format_RGBA8888);
+  ASSERT_EQ(png.size(), QSize(want.picture.width(), want.picture.height()));
+  for (int y = 0; y < png.height(); ++y)
+    for (int x = 0; x < png.width(); ++x) {
+      const RgbaPicture::Pixel p = want.picture.pixel(x, y);
+      const QRgb expected = qRgba(static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                                  static_cast<int>((p >> 16) & 0xFF), static_cast<int>(p >> 24));
+      ASSERT_EQ(png.pixel(x, y), expected) << x << "," << y;
+    }
+  const Outcome bad = dolvane({"render", "knight.dolvane.json", "-o", "k.png", "--transparent", "inside"}, dir.path());
+  EXPECT_NE(bad.status, 0);
+  EXPECT_TRUE(bad.err.contains(QStringLiteral("outside"))) << bad.err.toStdString();
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, MenuBarInOrder) {
     file << (a->isSeparator() ? QStringLiteral("-") : a->text());
   // The export and character entries come after the sheet's, before the last separator and Exit.
   EXPECT_EQ(file, (QStringList{"&Save", "&Open", "-", "Save IMGS to strip", "-", "New Sprite Sheet", "-", "&Export…",
-                               "Open C&haracter…", "Sa&ve Character…", "-", "E&xit"}));
+                               "Export &Again", "Open C&haracter…", "Sa&ve Character…", "-", "E&xit"}));
 }
 
 TEST_F(MainWindowTest, ClearAndUndoReachTheModel) {

@@ -42,6 +42,15 @@ void widenChannels(QImage& image, ChannelBits bits) {
     }
   }
 }
+// Pixels less than half opaque become `colour`, the rest lose their alpha.
+void showTransparentAs(QImage& image, Colour colour) {
+  image.convertTo(QImage::Format_ARGB32);
+  const QRgb shown = toQRgb(colour) | 0xFF000000u;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) line[x] = qAlpha(line[x]) < 128 ? shown : (line[x] | 0xFF000000u);
+  }
+}
 // An unknown size passes: some headers give none, and the decoded picture is checked again.
 bool fitsBySize(QSize size, int maxSide) {
   return !size.isValid() || (size.width() <= maxSide && size.height() <= maxSide);
@@ -68,6 +77,14 @@ PictureRead refused(std::string reason) { return {std::nullopt, std::move(reason
 PictureRead QtPictureFiles::load(const std::string& path) { return loadAtMost(path, kMaxSide); }
 
 PictureRead QtPictureFiles::loadAtMost(const std::string& path, int maxSide) {
+  return read(path, maxSide, std::nullopt);
+}
+
+PictureRead QtPictureFiles::loadForEditor(const std::string& path, Colour transparent) {
+  return read(path, kMaxSide, transparent);
+}
+
+PictureRead QtPictureFiles::read(const std::string& path, int maxSide, std::optional<Colour> transparent) {
   maxSide = std::min(maxSide, kMaxSide);
   QFile file;
   if (std::string refusal = openPlainFile(QString::fromStdString(path), file); !refusal.empty())
@@ -94,10 +111,14 @@ PictureRead QtPictureFiles::loadAtMost(const std::string& path, int maxSide) {
   }
   QByteArray bytes = file.read(wanted);
   if (file.error() != QFileDevice::NoError) return refused(file.errorString().toStdString());
-  return decode(std::move(bytes), maxSide);
+  return decode(std::move(bytes), maxSide, transparent);
 }
 
 PictureRead QtPictureFiles::decode(QByteArray bytes, int maxSide) {
+  return decode(std::move(bytes), maxSide, std::nullopt);
+}
+
+PictureRead QtPictureFiles::decode(QByteArray bytes, int maxSide, std::optional<Colour> transparent) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
   const auto length = static_cast<std::size_t>(bytes.size());
   if (!bmpLooksComplete(data, length)) return refused("its headers or pixels are cut short");
@@ -116,6 +137,7 @@ PictureRead QtPictureFiles::decode(QByteArray bytes, int maxSide) {
   reader.setAutoTransform(false);
   const QSize size = reader.size();
   if (!fitsBySize(size, maxSide)) return refused(largerThanSides(size, maxSide));
+  const bool png = reader.format() == "png";
   // Run-length streams may skip pixels (moves, an early end) that the reader never
   // writes. It fills an image of the size and format it would make itself, so a
   // cleared one keeps those pixels at palette index 0 instead of whatever memory held.
@@ -129,6 +151,7 @@ PictureRead QtPictureFiles::decode(QByteArray bytes, int maxSide) {
   // Some headers give no size up front; the decoded image must keep the same bound.
   if (image.width() > maxSide || image.height() > maxSide) return refused(largerThanSides(image.size(), maxSide));
   if (channels.narrow()) widenChannels(image, channels);
+  if (transparent && png && image.hasAlphaChannel()) showTransparentAs(image, *transparent);
   return {fromQImage(image), {}};
 }
 

@@ -11,6 +11,7 @@ class QtPictureFiles : public PictureFiles {
  public:
   PictureRead load(const std::string& path) override;
   PictureRead loadAtMost(const std::string& path, int maxSide) override;
+  PictureRead loadForEditor(const std::string& path, Colour transparent) override;
   SaveResult save(const Picture& picture, const std::string& path) override;
   SaveResult savePng(const RgbaPicture& picture, const std::string& path) override;
   std::unique_ptr<WriteSet> newWriteSet() override;
@@ -19,10 +20,15 @@ class QtPictureFiles : public PictureFiles {
 
   // The same reading rules for bytes already in memory.
   static PictureRead decode(QByteArray bytes, int maxSide = kMaxSide);
+  // The same, with a PNG's transparent pixels in the colour `transparent`.
+  static PictureRead decode(QByteArray bytes, int maxSide, std::optional<Colour> transparent);
 
   // Far beyond any sprite work, and small enough that a hostile header cannot
   // make the reader allocate much.
   static constexpr int kMaxSide = 4096;
+
+ private:
+  static PictureRead read(const std::string& path, int maxSide, std::optional<Colour> transparent);
 };
 
 }  // namespace dolvane

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QToolTip>
 
 #include "platform/qt/qt_convert.h"
 
@@ -14,11 +16,22 @@ QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const {
 }
 
 const QString QtFileDialog::kBitmapFilter = QStringLiteral("Bitmap (*.bmp);;All files (*)");
+const QString QtFileDialog::kPictureOpenFilter = QStringLiteral(
+    "Bitmap (*.bmp);;PNG image (*.png);;All pictures (*.bmp *.png *.gif *.jpg *.jpeg *.ppm *.xpm);;"
+    "All files (*)");
 
 QString NameOnlyIconProvider::type(const QFileInfo& info) const {
   if (info.isDir()) return QStringLiteral("Folder");
   const QString suffix = info.suffix();
   return suffix.isEmpty() ? QStringLiteral("File") : suffix.toUpper() + QStringLiteral(" File");
+}
+
+QString withFilterSuffix(const QString& name, const QString& filter) {
+  if (!QFileInfo(name).suffix().isEmpty() || name.endsWith(QLatin1Char('/'))) return name;
+  // The first pattern of the filter that names an extension: "*.pal" in "JASC-PAL palette (*.pal)".
+  static const QRegularExpression pattern(QStringLiteral("\\*(\\.[^\\s*()]+)"));
+  const QRegularExpressionMatch match = pattern.match(filter);
+  return match.hasMatch() ? name + match.captured(1) : name;
 }
 
 std::optional<std::string> QtFileDialog::show(QFileDialog::AcceptMode mode) {
@@ -27,7 +40,8 @@ std::optional<std::string> QtFileDialog::show(QFileDialog::AcceptMode mode) {
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setIconProvider(&icons_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  const QString name = dialog.selectedFiles().constFirst();
+  QString name = dialog.selectedFiles().constFirst();
+  if (mode == QFileDialog::AcceptSave) name = withFilterSuffix(name, dialog.selectedNameFilter());
   folder_ = QFileInfo(name).absolutePath();
   return name.toStdString();
 }
@@ -45,6 +59,13 @@ std::optional<Colour> QtColourDialog::showColour(Colour start) {
 bool QtMessageBoxes::askYesNo(const std::string& prompt, const std::string& title) {
   return QMessageBox::question(parent_, QString::fromStdString(title), QString::fromStdString(prompt),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtMessageBoxes::notify(const std::string& text) {
+  if (!parent_ || !parent_->isVisible()) return;
+  constexpr int kShownMs = 4000;
+  const QPoint at = parent_->mapToGlobal(QPoint(8, parent_->height() - 40));
+  QToolTip::showText(at, QString::fromStdString(text), parent_, {}, kShownMs);
 }
 
 void QtMessageBoxes::showOk(const std::string& prompt, const std::string& title) {

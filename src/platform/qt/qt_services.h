@@ -22,9 +22,16 @@ class NameOnlyIconProvider : public QFileIconProvider {
 
 // A Qt file dialog that keeps the folder it was last used in; its filters are the
 // bitmap one unless it is given others.
+// A name typed without an extension takes the one of the chosen file type:
+// "mine" with "JASC-PAL palette (*.pal)" is "mine.pal"; one with any extension,
+// or a type of all files, is kept as typed.
+QString withFilterSuffix(const QString& name, const QString& filter);
+
 class QtFileDialog : public FileDialog {
  public:
   static const QString kBitmapFilter;
+  // File > Open: bitmaps, PNG pictures, every picture, all files.
+  static const QString kPictureOpenFilter;
 
   explicit QtFileDialog(QWidget*& parent, const QString& filter = kBitmapFilter)
       : QtFileDialog(parent, filter, filter) {}
@@ -56,6 +63,8 @@ class QtMessageBoxes : public MessageBoxes {
   explicit QtMessageBoxes(QWidget*& parent) : parent_(parent) {}
   bool askYesNo(const std::string& prompt, const std::string& title) override;
   void showOk(const std::string& prompt, const std::string& title) override;
+  // A tip at the bottom left of the window, gone after a few seconds.
+  void notify(const std::string& text) override;
 
  private:
   QWidget*& parent_;
