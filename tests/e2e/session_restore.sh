@@ -45,8 +45,14 @@ shots() {
   sleep 0.5
   xwd -silent -id "$sheet" -out "$work/$1-sheet.xwd"
   convert "$work/$1-sheet.xwd" "$work/$1-sheet.png"
-  xdotool key --window "$sheet" Escape
-  sleep 0.3
+  # The sheet window is modal: the next steps reach the main window only once it is gone.
+  xdotool windowfocus --sync "$sheet" 2>/dev/null || true
+  xdotool key Escape
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Sprite Sheet$' >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  echo "the sprite sheet window did not close"; exit 1
 }
 
 start

@@ -72,7 +72,7 @@ def check_next_start(command, folders, what):
                f'left in "{folder}" by a run that was stopped'
         if temporaries and told.count(line) != 1:
             fail(f"{what}: the next start did not say {line!r} once; it said {told!r}")
-        if not temporaries and "removed" in told:
+        if not temporaries and f'left in "{folder}"' in told:
             fail(f"{what}: the next start told of removing files where there were none: {told!r}")
         now = files_in(folder)[1]
         if now:

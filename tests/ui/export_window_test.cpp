@@ -118,6 +118,7 @@ TEST_F(ExportWindowTest, CharacterSavedChangedReopenedAndRebuilt) {
 // The save dialog asks only about the name typed; the files really written, with
 // their endings added and the atlas beside them, are asked about before any is.
 TEST_F(ExportWindowTest, ReplacingTheFilesReallyWrittenIsAskedFirst) {
+  m.builder.Command8_Click();  // the dialog then opens on the results, which have an atlas
   const QByteArray old("old");
   write("hero.dolvane.json", old);
   write("sheet.png", old);

@@ -181,6 +181,7 @@ TEST(FailedRunTest, AFailedExportLeavesTheOldPictureAndAtlas) {
       pictureDialog.answers = {disk.file("sheet.png")};
       menu.exporting.mnuFileExport_Click();
     };
+    r.m.sheet.sheetImage.pset(5, 5, kBlack);  // an empty sheet is not exported at all
     exportSheet();
     ASSERT_EQ(r.lastNotice(), "");
     ASSERT_TRUE(QFile::exists(disk.path("sheet.json")));
