@@ -10,7 +10,19 @@ namespace dolvane {
 
 namespace {
 constexpr int kCustom = Palette::kBoxes - Palette::kFirstCustom;
+
+// What a load did to the custom boxes, in a few words.
+std::string loadedNotice(int colours) {
+  const std::string all = std::to_string(kCustom);
+  if (colours > kCustom) return all + " of " + std::to_string(colours) + " colours loaded";
+  if (colours == kCustom) return all + " colours loaded";
+  const std::string n = std::to_string(colours);
+  const std::string into = colours == 1 ? " colour loaded into box 1" : " colours loaded into boxes 1\u2013" + n;
+  const std::string kept = colours + 1 == kCustom ? "box " + all + " kept"
+                                                  : "boxes " + std::to_string(colours + 1) + "\u2013" + all + " kept";
+  return n + into + "; " + kept;
 }
+}  // namespace
 
 void PaletteFiles::mnuLoadPalette_Click() {
   if (auto path = dialog_.showOpen()) loadPalette(*path);
@@ -36,6 +48,7 @@ bool PaletteFiles::loadPalette(const std::string& path) {
   const int n = std::min(kCustom, static_cast<int>(read.colours.size()));
   for (int i = 0; i < n; ++i) palette_.setCustomColour(i, read.colours[static_cast<std::size_t>(i)]);
   loaded.show(read.colours, path);
+  messages_.notify(loadedNotice(static_cast<int>(read.colours.size())));
   return true;
 }
 
@@ -52,6 +65,7 @@ bool PaletteFiles::savePalette(const std::string& path) {
     messages_.showOk("The palette " + path + " could not be saved: " + saved.error + ".", kAppTitle);
     return false;
   }
+  messages_.notify(std::to_string(kCustom) + " colours saved to " + path);
   return true;
 }
 

@@ -255,6 +255,32 @@ TEST(PaletteRead, AnEmptyOrBinaryFileIsSaidToBeNoPalette) {
   }
 }
 
+TEST(PaletteRead, EveryLoadSaysWhatItDidWithoutWaiting) {
+  const struct {
+    int colours;
+    const char* notice;
+  } cases[] = {
+      {1, "1 colour loaded into box 1; boxes 2\u201316 kept"},
+      {8, "8 colours loaded into boxes 1\u20138; boxes 9\u201316 kept"},
+      {15, "15 colours loaded into boxes 1\u201315; box 16 kept"},
+      {16, "16 colours loaded"},
+      {27, "16 of 27 colours loaded"},
+  };
+  for (const auto& c : cases) {
+    Rig r;
+    r.files.files["/p/some.hex"] = fileOf(kFormats[3], c.colours);
+    ASSERT_TRUE(r.paletteFiles.loadPalette("/p/some.hex")) << c.colours;
+    EXPECT_EQ(r.messages.notes, std::vector<std::string>{c.notice}) << c.colours;
+    EXPECT_TRUE(r.messages.notices.empty()) << c.colours;
+  }
+  Rig r;
+  r.files.files["/p/bad.hex"] = "red\n";
+  EXPECT_FALSE(r.paletteFiles.loadPalette("/p/bad.hex"));
+  EXPECT_TRUE(r.messages.notes.empty());  // a refusal is a message of its own
+  ASSERT_TRUE(r.paletteFiles.savePalette("/p/mine.gpl"));
+  EXPECT_EQ(r.messages.notes, std::vector<std::string>{"16 colours saved to /p/mine.gpl"});
+}
+
 TEST(PaletteRead, AFileThatCannotBeReadSaysWhyAndTheDialogChoosesIt) {
   Rig r;
   r.dialog.answers = {"/p/missing.gpl", std::nullopt};
