@@ -15,12 +15,6 @@ namespace dolvane {
 
 namespace {
 
-QMenu* fileMenu(MainWindow& main) {
-  for (QAction* a : main.menuBar()->actions())
-    if (a->text() == QStringLiteral("&File")) return a->menu();
-  return nullptr;
-}
-
 // The local files of a drag, in its order.
 QStringList localFiles(const QMimeData* data) {
   QStringList files;
@@ -63,7 +57,7 @@ class DropTarget : public QObject {
 
 void addFileEntries(MainWindow& main, RecentFiles& recent, FileOpener& opener) {
   main.model().joinStartUpAndShutdown([&recent] { recent.read(); }, [] {});
-  if (QMenu* file = fileMenu(main)) {
+  if (QMenu* file = main.menuTitled(QStringLiteral("&File"))) {
     auto* menu = new QMenu(QStringLiteral("Open &Recent"), file);
     // Before the separator above Exit, which stays last.
     const QList<QAction*> actions = file->actions();

@@ -9,16 +9,8 @@
 
 namespace dolvane {
 
-namespace {
-QMenu* editMenu(MainWindow& main) {
-  for (QAction* a : main.menuBar()->actions())
-    if (a->text() == QStringLiteral("&Edit")) return a->menu();
-  return nullptr;
-}
-}  // namespace
-
 void addHistoryEntries(MainWindow& main) {
-  QMenu* edit = editMenu(main);
+  QMenu* edit = main.menuTitled(QStringLiteral("&Edit"));
   if (!edit) return;
   MainPainter& m = main.model();
   edit->addSeparator();

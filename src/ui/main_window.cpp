@@ -98,6 +98,12 @@ QAction* MainWindow::addEntry(QMenu* menu, const QString& caption, std::function
   return action;
 }
 
+QMenu* MainWindow::menuTitled(const QString& title) const {
+  for (QAction* a : menuBar()->actions())
+    if (a->text() == title) return a->menu();
+  return nullptr;
+}
+
 void MainWindow::buildMenus() {
   MainPainter& m = model_;
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));

@@ -57,6 +57,8 @@ class MainWindow : public QMainWindow {
   QComboBox* addComboBox(const QRect& place, ComboBox& model, QWidget* parent = nullptr);
   // A menu entry that runs a model handler.
   QAction* addEntry(QMenu* menu, const QString& caption, std::function<void()> handler);
+  // The menu of the menu bar with this title ("&File", "Parts"), or null.
+  QMenu* menuTitled(const QString& title) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

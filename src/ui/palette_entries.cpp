@@ -11,9 +11,7 @@ const char* const kPaletteOpenFilter = "Palettes (*.gpl *.pal *.txt *.hex);;All 
 const char* const kPaletteSaveFilter = "GIMP palette (*.gpl);;JASC-PAL palette (*.pal);;Hex palette (*.hex)";
 
 void addPaletteEntries(MainWindow& main, PaletteFiles& files) {
-  QMenu* edit = nullptr;
-  for (QAction* a : main.menuBar()->actions())
-    if (a->text() == QStringLiteral("&Edit")) edit = a->menu();
+  QMenu* edit = main.menuTitled(QStringLiteral("&Edit"));
   if (!edit) return;
   main.addEntry(edit, QString::fromUtf8("&Load Palette\u2026"), [&files] { files.mnuLoadPalette_Click(); });
   main.addEntry(edit, QString::fromUtf8("Sa&ve Palette\u2026"), [&files] { files.mnuSavePalette_Click(); });

@@ -99,9 +99,7 @@ void PartColoursWindow::refresh() {
 }
 
 void addPartColoursEntry(MainWindow& main, PartColours& model) {
-  QMenu* parts = nullptr;
-  for (QAction* a : main.menuBar()->actions())
-    if (a->text() == QStringLiteral("Parts")) parts = a->menu();
+  QMenu* parts = main.menuTitled(QStringLiteral("Parts"));
   if (!parts) return;
   auto window = std::make_shared<QPointer<PartColoursWindow>>();
   main.addEntry(parts, QString::fromUtf8("Part &Colours\u2026"), [&main, &model, window] {

@@ -98,9 +98,7 @@ void RandomOptionsWindow::refresh() {
 }
 
 void addRandomOptionsEntry(MainWindow& main) {
-  QMenu* parts = nullptr;
-  for (QAction* a : main.menuBar()->actions())
-    if (a->text() == QStringLiteral("Parts")) parts = a->menu();
+  QMenu* parts = main.menuTitled(QStringLiteral("Parts"));
   if (!parts) return;
   auto window = std::make_shared<QPointer<RandomOptionsWindow>>();
   main.addEntry(parts, QString::fromUtf8("Random &Options\u2026"), [&main, window] {

@@ -15,12 +15,6 @@ namespace dolvane {
 namespace {
 constexpr int kSaveEveryMs = 60 * 1000;
 
-QMenu* fileMenu(MainWindow& main) {
-  for (QAction* a : main.menuBar()->actions())
-    if (a->text() == QStringLiteral("&File")) return a->menu();
-  return nullptr;
-}
-
 // The entry after `caption`, or nothing when there is none.
 QAction* entryAfter(QMenu* menu, const QString& caption) {
   const QList<QAction*> actions = menu->actions();
@@ -33,7 +27,7 @@ QAction* entryAfter(QMenu* menu, const QString& caption) {
 QString sessionFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 void addSessionEntries(MainWindow& main, SessionKeeper& session, const QString& folder) {
-  if (QMenu* file = fileMenu(main)) {
+  if (QMenu* file = main.menuTitled(QStringLiteral("&File"))) {
     QAction* restore = main.addEntry(file, QStringLiteral("Restore &Last Session"),
                                      [&session] { session.mnuRestoreLastSession_Click(); });
     if (QAction* before = entryAfter(file, QString::fromUtf8("Sa&ve Character\u2026"))) {
