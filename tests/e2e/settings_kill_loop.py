@@ -40,11 +40,13 @@ def start_x(work):
 
 
 def find_window(env, process):
-    for _ in range(100):
+    for _ in range(600):
         if process.poll() is not None:
             sys.exit("the program ended at start with status %d: %s"
                      % (process.returncode, process.stderr.read().decode(errors="replace")))
-        found = subprocess.run(["xdotool", "search", "--name", "^Dolvane$"], env=env, capture_output=True, text=True)
+        # Only a window that is shown: Qt also makes an unmapped one of the same name.
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Dolvane$"], env=env,
+                               capture_output=True, text=True)
         if found.stdout.split():
             return found.stdout.split()[0]
         time.sleep(0.1)
@@ -58,6 +60,19 @@ def choose_exit(window, env):
     time.sleep(0.3)
     # The program may be gone before the key's release reaches its window.
     subprocess.run(["xdotool", "key", "--window", window, "x"], env=env, stderr=subprocess.DEVNULL)
+
+
+def close_and_wait(app, window, env):
+    """File > Exit, chosen again while the program is still there: on a loaded machine
+    the menu may not be open yet when its key arrives."""
+    for _ in range(20):
+        choose_exit(window, env)
+        try:
+            app.wait(timeout=3)
+            return
+        except subprocess.TimeoutExpired:
+            pass
+    sys.exit("the program did not close after File > Exit")
 
 
 def temporaries(folder):
@@ -102,8 +117,7 @@ def main():
     try:
         # One close without a kill gives the new file.
         app, window = start()
-        choose_exit(window, env)
-        app.wait(timeout=10)
+        close_and_wait(app, window, env)
         new = read(conf)
         if new is None or new == OLD or "customSetPath=/tmp/kill-loop-parts/\n" not in new:
             sys.exit("a close without a kill did not write the new settings: %r" % (new or "")[-80:])
@@ -146,8 +160,7 @@ def main():
         app, window = start()
         if locks(folder):
             failures.append("after the last start, " + " ".join(sorted(locks(folder))))
-        choose_exit(window, env)
-        app.wait(timeout=10)
+        close_and_wait(app, window, env)
         err = app.stderr.read().decode(errors="replace")
         if locks(folder):
             failures.append("a normal close left " + " ".join(sorted(locks(folder))))
