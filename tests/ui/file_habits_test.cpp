@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolTip>
 
 #include "platform/qt/qt_picture_files.h"
@@ -14,6 +16,36 @@
 
 namespace dolvane {
 namespace {
+
+// The real dialog: a name typed without an extension, with a file type chosen.
+TEST(SaveDialogSuffix, TheDialogGivesTheNameWithTheChosenTypesExtension) {
+  QTemporaryDir dir;
+  QWidget* parent = nullptr;
+  QtFileDialog dialog(parent, QStringLiteral("Palettes (*.gpl *.pal *.txt *.hex)"),
+                      QStringLiteral("GIMP palette (*.gpl);;JASC-PAL palette (*.pal);;Hex palette (*.hex)"));
+  // The answer is typed once the dialog runs; polled, as it opens in its own loop.
+  int tries = 0;
+  QTimer typist;
+  QObject::connect(&typist, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+        typist.stop();
+        d->setDirectory(dir.path());
+        d->selectNameFilter(QStringLiteral("JASC-PAL palette (*.pal)"));
+        d->selectFile(QStringLiteral("mine"));
+        static_cast<QDialog*>(d)->accept();  // as the Save button does
+        return;
+      }
+    if (++tries > 250) {  // five seconds: close whatever is open rather than hang
+      typist.stop();
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    }
+  });
+  typist.start(20);
+  const std::optional<std::string> chosen = dialog.showSave();
+  ASSERT_TRUE(chosen.has_value()) << "the dialog was not answered";
+  EXPECT_EQ(*chosen, (dir.path() + QStringLiteral("/mine.pal")).toStdString());
+}
 
 TEST(SaveDialogSuffix, ANameWithoutExtensionTakesTheChosenTypes) {
   struct Case {
