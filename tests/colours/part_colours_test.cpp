@@ -10,6 +10,7 @@
 #include "platform/rnd.h"
 #include "support/features.h"
 #include "support/hostile_inputs.h"
+#include "support/time_limits.h"
 
 namespace dolvane {
 namespace {
@@ -315,7 +316,7 @@ TEST(PartColours, TheWindowsStateIsKeptInTheSettings) {
     bad.h.model.Form_Load();
     EXPECT_TRUE(bad.colours.mapping.empty()) << stored;
     EXPECT_FALSE(bad.colours.randomColours) << stored;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(test::withinMs(2000)));
   }
 }
 

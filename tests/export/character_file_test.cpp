@@ -10,6 +10,7 @@
 #include "support/export_fakes.h"
 #include "support/features.h"
 #include "support/hostile_inputs.h"
+#include "support/time_limits.h"
 
 namespace dolvane {
 namespace {
@@ -201,7 +202,7 @@ TEST(CharacterFile, AMegabyteOfKeysIsReadOrRefusedWithinTwoSeconds) {
     const CharacterRead read = parseCharacter(c.text);
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(ms, 2000);
+    EXPECT_LT(ms, test::withinMs(2000));
     EXPECT_EQ(read.character.has_value(), c.reads) << read.problem;
     if (c.reads) {
       EXPECT_EQ(*read.character, coloured());

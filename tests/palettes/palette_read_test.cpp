@@ -239,8 +239,8 @@ TEST(PaletteRead, AnEmptyOrBinaryFileIsSaidToBeNoPalette) {
   } cases[] = {
       {"empty", "", "/p/a.gpl", "not a palette file: it is empty"},
       {"blank lines only", "\n \r\n\t\n", "/p/a.pal", "not a palette file: it is empty"},
-      {"a picture", std::string("BM\x36\0\0\0\0\0", 10) + "\x28", "/p/a.hex", "not a palette file: it is binary"},
-      {"NUL inside a GIMP file", std::string("GIMP Palette\n1 2 3\0\n", 21), "/p/a.gpl",
+      {"a picture", std::string("BM\x36\0\0\0\0\0\x28", 9), "/p/a.hex", "not a palette file: it is binary"},
+      {"NUL inside a GIMP file", std::string("GIMP Palette\n1 2 3\0\n", 20), "/p/a.gpl",
        "not a palette file: it is binary"},
   };
   for (const auto& c : cases) {

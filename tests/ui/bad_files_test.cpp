@@ -19,6 +19,7 @@
 
 #include "platform/qt/qt_convert.h"
 #include "support/pictures.h"
+#include "support/time_limits.h"
 #include "ui/hostile_pictures.h"
 #include "ui/real_files_rig.h"
 
@@ -440,10 +441,10 @@ TEST_F(BadFilesTest, FilesMadeToCostTimeAreReadOrRefusedWithinTwoSeconds) {
     QElapsedTimer t;
     t.start();
     const std::optional<Picture> opened = open(path);
-    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_LT(t.elapsed(), test::withinMs(2000));
     t.restart();
     const std::optional<Picture> part = loadAsPart(QStringLiteral("costly%1").arg(n++), c.file, c.padTo);
-    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_LT(t.elapsed(), test::withinMs(2000));
     EXPECT_EQ(opened.has_value(), c.reads.has_value());
     EXPECT_EQ(part, c.partToo ? c.reads : std::nullopt);
     if (opened && c.reads) {
@@ -575,7 +576,7 @@ TEST_F(BadFilesTest, HostileSetsLoadInUnderTwoSeconds) {
     QElapsedTimer t;
     t.start();
     m.mnuToolLoadSet_Click();
-    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_LT(t.elapsed(), test::withinMs(2000));
     if (set.reads) {
       for (int n = 1; n <= kPartLists; ++n) EXPECT_EQ(m.parts.currentSetLists[n - 1].count(), kVariants) << n;
       for (int s = 12; s < 252; ++s) EXPECT_EQ(m.parts.slot(s).picture(), set.reads) << s;

@@ -20,6 +20,7 @@
 #include "platform/qt/qt_picture_files.h"
 #include "support/features.h"
 #include "support/hostile_inputs.h"
+#include "support/time_limits.h"
 
 namespace dolvane {
 namespace {
@@ -262,7 +263,7 @@ TEST_F(CommandLineTest, LimitsNamesAndInputsAreRefusedAtOnceOnOneLine) {
     QElapsedTimer clock;
     clock.start();
     const Outcome r = dolvaneInBash(QString::fromLatin1(c.words), dir.path());
-    EXPECT_LT(clock.elapsed(), 3000) << c.words;
+    EXPECT_LT(clock.elapsed(), test::withinMs(3000)) << c.words;
     EXPECT_EQ(r.status, c.status) << c.words << "\n" << r.err.toStdString();
     EXPECT_TRUE(r.err.startsWith(c.message)) << c.words << "\n" << r.err.toStdString();
     EXPECT_EQ(r.err.count('\n'), c.status == 1 ? 1 : 2) << r.err.toStdString();
@@ -323,7 +324,7 @@ TEST_F(CommandLineTest, RefusedInputsSayWhichProblemTheyHave) {
     QElapsedTimer t;
     t.start();
     const Outcome r = dolvane(arguments, dir.path());
-    EXPECT_LT(t.elapsed(), 2000) << arguments.join(' ').toStdString();
+    EXPECT_LT(t.elapsed(), test::withinMs(2000)) << arguments.join(' ').toStdString();
     EXPECT_EQ(r.status, 1) << arguments.join(' ').toStdString();
     EXPECT_EQ(r.err, "dolvane render: " + c.message + "\n");
   }
