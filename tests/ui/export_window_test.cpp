@@ -117,6 +117,25 @@ TEST_F(ExportWindowTest, CharacterSavedChangedReopenedAndRebuilt) {
 
 // The save dialog asks only about the name typed; the files really written, with
 // their endings added and the atlas beside them, are asked about before any is.
+// The sprite sheet chosen in the dialog before anything was put on it: refused,
+// naming what is empty, before a file is asked for.
+TEST_F(ExportWindowTest, AnEmptySourceIsRefusedBeforeTheFileIsAsked) {
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    auto* what = dialog->findChild<QComboBox*>("what");
+    for (int i = 0; i < what->count(); ++i)
+      if (what->itemText(i).contains(QStringLiteral("heet"))) what->setCurrentIndex(i);
+    dialog->accept();
+  });
+  pictureDialog.answers = {path("never")};
+  entry(QStringLiteral("&Export…"))->trigger();
+  ASSERT_EQ(h.messages.notices.size(), 1u);
+  EXPECT_EQ(h.messages.notices[0].prompt.rfind("Nothing was exported: the sprite sheet is empty", 0), 0u)
+      << h.messages.notices[0].prompt;
+  EXPECT_EQ(pictureDialog.shown, 0);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path("never.png"))));
+}
+
 TEST_F(ExportWindowTest, ReplacingTheFilesReallyWrittenIsAskedFirst) {
   m.builder.Command8_Click();  // the dialog then opens on the results, which have an atlas
   const QByteArray old("old");
