@@ -6,6 +6,7 @@
 
 #include "colours/scheme_colours.h"
 #include "export/character_file.h"
+#include "platform/path_text.h"
 
 namespace dolvane {
 
@@ -17,8 +18,6 @@ std::uint64_t times(std::uint64_t a, std::uint64_t b) {
   if (a == 0 || b == 0) return 0;
   return a > kMany / b ? kMany : a * b;
 }
-
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 // What tells two characters apart: their variants and their colours.
 std::string identityOf(const Character& c) {
@@ -68,9 +67,9 @@ std::optional<std::string> prepareCrowd(HeadlessPainter& painter, const RandomJo
   if (job.scheme == RandomJob::Scheme::BuiltIn) painter.colours().useSchemes({builtInScheme()});
   if (job.scheme != RandomJob::Scheme::File) return std::nullopt;
   const ReadResult file = data.read(job.schemeFile, kSchemeMaxBytes);
-  if (!file.ok()) return "--colours " + quoted(job.schemeFile) + ": " + file.error;
+  if (!file.ok()) return "--colours " + quotedName(job.schemeFile) + ": " + file.error;
   SchemeRead read = parseScheme(file.bytes);
-  if (!read.scheme) return "--colours " + quoted(job.schemeFile) + ": " + read.problem;
+  if (!read.scheme) return "--colours " + quotedName(job.schemeFile) + ": " + read.problem;
   painter.colours().useSchemes({std::move(*read.scheme)});
   return std::nullopt;
 }
@@ -134,7 +133,7 @@ std::vector<RandomCharacter> distinctRandomCharacters(HeadlessPainter& painter, 
 std::optional<std::string> characterFolderProblem(const std::string& folder, int count, DataFiles& data) {
   if (folder.empty()) return std::nullopt;
   if (!data.isFolder(folder)) {
-    if (data.exists(folder)) return "--characters " + quoted(folder) + ": not a folder";
+    if (data.exists(folder)) return "--characters " + quotedName(folder) + ": not a folder";
     return std::nullopt;
   }
   for (int k = 0; k < count; ++k) {
@@ -142,7 +141,7 @@ std::optional<std::string> characterFolderProblem(const std::string& folder, int
     if (!data.exists(path)) continue;
     const ReadResult file = data.read(path, kCharacterMaxBytes);
     if (!file.ok() || !isCharacterText(file.bytes))
-      return "--characters: " + quoted(path) + " is not a character file; it is left as it is";
+      return "--characters: " + quotedName(path) + " is not a character file; it is left as it is";
   }
   return std::nullopt;
 }
