@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "parts/character_recipe.h"
+
 namespace dolvane {
 
 namespace {
@@ -23,13 +25,6 @@ void paintInto(Surface& s, const Pixels& px) {
   s.paintPicture(p, 0, 0, 0, 0, kSpriteSide, kSpriteSide);
 }
 
-std::array<int, kCategories> ordersOf(const Catalogue& catalogue, int (Catalogue::*orderOf)(PartCategory) const) {
-  std::array<int, kCategories> orders{};
-  for (const CategoryRow& row : kCatalogue)
-    orders[static_cast<std::size_t>(indexOf(row.category))] = (catalogue.*orderOf)(row.category);
-  return orders;
-}
-
 }  // namespace
 
 void overlayImage(const Surface& source, Surface& destination, Colour key) {
@@ -37,14 +32,6 @@ void overlayImage(const Surface& source, Surface& destination, Colour key) {
   Pixels scratch;
   overlayPixels(below, partPixelsOf(source.image(), scratch, key), key);
   paintInto(destination, below);
-}
-
-// A slot number that is no slot lays nothing.
-ViewParts Builder::partsIn(const std::array<std::int16_t, kCategories>& slots, Colour key) const {
-  ViewParts parts{{}, key, recolour_};
-  for (std::size_t i = 0; i < slots.size(); ++i)
-    if (slots[i] >= 0 && slots[i] < PartSlots::kSlots) parts.pictures[i] = &parts_.slot(slots[i]).image();
-  return parts;
 }
 
 void Builder::build() {
@@ -56,13 +43,12 @@ void Builder::build() {
   Surface& side = parts_.slot(2);
   for (Surface* r : {&front, &back, &side}) r->fillBox(0, 0, kSpriteSide - 1, kSpriteSide - 1, kWhite);
 
-  const ViewParts frontParts = partsIn(catalogue_.frontSlot, key);
-  canvas_.workingImage.paintPicture(composeView(layOrderOf(ordersOf(catalogue_, &Catalogue::frontOrder)), frontParts),
-                                    0, 0);
+  const CharacterViews views = composeCharacter(recipeOf(catalogue_, key), parts_, recolour_);
+  canvas_.workingImage.paintPicture(views[0], 0, 0);
   canvas_.renderImageToView();
   front.setPicture(canvas_.workingImage.image());
-  back.paintPicture(composeView(layOrderOf(ordersOf(catalogue_, &Catalogue::backOrder)), frontParts), 0, 0);
-  side.paintPicture(composeView(sideLayOrder(), partsIn(catalogue_.sideSlot, key)), 0, 0);
+  back.paintPicture(views[1], 0, 0);
+  side.paintPicture(views[2], 0, 0);
 
   for (Surface* r : {&front, &back, &side}) r->commit();
   canvas_.view.commit();

@@ -33,9 +33,6 @@ class Builder {
   void setRecolour(const PartRecolour* recolour) { recolour_ = recolour; }
 
  private:
-  // The pictures of the chosen variants' slots, front or side, for the composer.
-  ViewParts partsIn(const std::array<std::int16_t, kCategories>& slots, Colour key) const;
-
   Canvas& canvas_;
   const Palette& palette_;
   PartSlots& parts_;
