@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
@@ -23,22 +24,29 @@ TEST(SaveDialogSuffix, TheDialogGivesTheNameWithTheChosenTypesExtension) {
   QWidget* parent = nullptr;
   QtFileDialog dialog(parent, QStringLiteral("Palettes (*.gpl *.pal *.txt *.hex)"),
                       QStringLiteral("GIMP palette (*.gpl);;JASC-PAL palette (*.pal);;Hex palette (*.hex)"));
-  // The answer is typed once the dialog runs; polled, as it opens in its own loop.
-  int tries = 0;
+  // The answer is typed once the dialog runs; polled, as it opens in its own loop. On a
+  // loaded machine the dialog can take seconds to show and to take a name, so the answer
+  // is given again at every poll until the dialog closes; one that still shows after
+  // thirty seconds is closed, failing the test rather than hanging it.
+  int answers = 0;
   QTimer typist;
   QObject::connect(&typist, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
-        typist.stop();
-        d->setDirectory(dir.path());
-        d->selectNameFilter(QStringLiteral("JASC-PAL palette (*.pal)"));
-        d->selectFile(QStringLiteral("mine"));
-        static_cast<QDialog*>(d)->accept();  // as the Save button does
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      if (!d || !d->isVisible()) continue;
+      if (++answers > 1500) {
+        d->reject();
         return;
       }
-    if (++tries > 250) {  // five seconds: close whatever is open rather than hang
-      typist.stop();
-      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+      if (answers == 1) {
+        d->setDirectory(dir.path());
+        d->selectNameFilter(QStringLiteral("JASC-PAL palette (*.pal)"));
+      }
+      // Typed into the name box, as a user does; selectFile can lose a name given while
+      // the folder is still being read.
+      if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QStringLiteral("mine"));
+      static_cast<QDialog*>(d)->accept();  // as the Save button does
+      return;
     }
   });
   typist.start(20);
