@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "editor/canvas.h"
+#include "editor/fill_tool.h"
+#include "editor/line_tool.h"
 #include "editor/palette.h"
 #include "editor/selection.h"
 #include "editor/tools.h"
@@ -28,7 +30,7 @@ void WorstCaseFill(benchmark::State& state) {
   Editor e;
   Colour from = kWhite, to = kRed;
   for (auto _ : state) {
-    e.tools.floodFill(from, to, 5, 5);
+    Fill::floodFill(e.canvas, from, to, 5, 5);
     std::swap(from, to);
     benchmark::DoNotOptimize(e.canvas.view.image().buffer());
   }
@@ -39,7 +41,7 @@ BENCHMARK(WorstCaseFill)->Unit(benchmark::kMicrosecond);
 void FullDiagonalLine(benchmark::State& state) {
   Editor e;
   for (auto _ : state) {
-    e.tools.drawLineCells(0, 310, 310, 0, kBlack);
+    Line::drawLineCells(e.canvas, 0, 310, 310, 0, kBlack);
     benchmark::DoNotOptimize(e.canvas.workingImage.image().buffer());
   }
 }

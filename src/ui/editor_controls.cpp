@@ -19,8 +19,6 @@ namespace dolvane {
 
 namespace {
 
-constexpr std::array<const char*, 4> kToolIcons = {"tool-pen", "tool-eyedropper", "tool-bucket", "tool-line"};
-
 void buildCanvas(MainWindow& w) {
   MainPainter& m = w.model();
   SurfaceView* view = w.addSurface(m.canvas.view, layout::kView.x(), layout::kView.y());
@@ -48,9 +46,10 @@ void buildToolPalette(MainWindow& w) {
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(1);
   // The four pictures fill the top of the panel; the percentage box goes below them.
-  for (int i = 0; i < 4; ++i) {
-    auto* tool = new PictureButton(panel, layout::toolPlace(i), QLatin1String(kToolIcons[i]),
-                                   QString::fromLatin1(Tools::toolTip(i)));
+  for (int i = 0; i < kToolCount; ++i) {
+    auto* tool =
+        new PictureButton(panel, layout::toolPlace(i), QLatin1String(kToolRows[static_cast<std::size_t>(i)].icon),
+                          QString::fromLatin1(Tools::toolTip(i)));
     tool->setObjectName(QStringLiteral("Image1(%1)").arg(i));
     tool->onRelease = [&w, &m, i](int button, bool inside) {
       if (button == 1 && inside) w.run([&m, i] { m.tools.Image1_Click(i); });
@@ -61,15 +60,15 @@ void buildToolPalette(MainWindow& w) {
   chosen->setObjectName(QStringLiteral("Image2"));
   chosen->setGeometry(layout::kChosenTool);
   chosen->setAlignment(Qt::AlignCenter);
-  std::array<QPixmap, 4> pictures;
-  for (int i = 0; i < 4; ++i) pictures[static_cast<std::size_t>(i)] = programPicture(QLatin1String(kToolIcons[i]));
+  std::array<QPixmap, kToolCount> pictures;
+  for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = programPicture(QLatin1String(kToolRows[i].icon));
   QLabel* caption = w.addLabel(layout::kToolCaption, QString());
   caption->setObjectName(QStringLiteral("Label1"));
   w.addSync([&m, chosen, caption, pictures, shown = -1]() mutable {
     const int tool = m.tools.shownTool;
     if (tool != shown) {
       shown = tool;
-      const bool drawn = tool >= 0 && tool < 4 && !pictures[static_cast<std::size_t>(tool)].isNull();
+      const bool drawn = tool >= 0 && tool < kToolCount && !pictures[static_cast<std::size_t>(tool)].isNull();
       if (drawn)
         chosen->setPixmap(pictures[static_cast<std::size_t>(tool)]);
       else

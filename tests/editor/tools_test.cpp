@@ -1,5 +1,7 @@
 #include "editor/tools.h"
 
+#include "editor/fill_tool.h"
+#include "editor/line_tool.h"
 #include "editor/tones.h"
 #include "editor_support.h"
 
@@ -233,9 +235,9 @@ TEST_F(Tools, WorstCaseFillCoversAll1024Cells) {
 }
 
 TEST_F(Tools, FloodFillIgnoresEqualColoursAndPositionsOffTheView) {
-  rig.tools.floodFill(kWhite, kWhite, 5, 5);
-  rig.tools.floodFill(kWhite, kRed, -1, 5);
-  rig.tools.floodFill(kWhite, kRed, 5, 321);
+  Fill::floodFill(rig.canvas, kWhite, kWhite, 5, 5);
+  Fill::floodFill(rig.canvas, kWhite, kRed, -1, 5);
+  Fill::floodFill(rig.canvas, kWhite, kRed, 5, 321);
   expectBlank();
 }
 
@@ -302,8 +304,10 @@ TEST_F(Tools, ARightButtonLineIsDrawnInTheRightColourFromTheRightPressedCell) {
   press(2, 2, 2);
   release(2, 6, 2);
   expectBoth(rect(2, 2, 2, 6), kRed);
-  EXPECT_EQ(rig.tools.stroke().lineStartX, 20);
-  EXPECT_EQ(rig.tools.stroke().lineStartY, 20);
+  const auto* line = dynamic_cast<const Line*>(rig.tools.tool(LineTool));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->startX, 20);
+  EXPECT_EQ(line->startY, 20);
 }
 
 TEST_F(Tools, OnlyAPressThatStartedALineDrawsOne) {
