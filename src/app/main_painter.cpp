@@ -36,7 +36,7 @@ void MainPainter::Form_Load() {
   // From here on a step that fails is skipped and start-up goes on.
   parts.snapshotPartLists();
   selection.createStrips();
-  selection.placeSelectors(0, 31, 0, 31);
+  selection.placeSelectors(0, kSpriteSide - 1, 0, kSpriteSide - 1);
   sheet.sheetCol = 0;
   sheet.sheetRow = 0;
   catalogue.fillOrderBoxes();

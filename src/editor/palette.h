@@ -15,6 +15,7 @@ class Palette {
  public:
   static constexpr int kBoxes = 64;
   static constexpr int kFirstCustom = 48;
+  static constexpr int kCustomColours = kBoxes - kFirstCustom;  // 16
   static constexpr int kTones = 5;
   // What the tone boxes show before the first pick: the window background.
   static constexpr Colour kWindowBackground = 0xF0F0F0;

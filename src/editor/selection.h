@@ -19,9 +19,9 @@ class Selection {
   Selection();
 
   int selTop = 0;
-  int selBottom = 31;
+  int selBottom = kSpriteSide - 1;
   int selLeft = 0;
-  int selRight = 31;
+  int selRight = kSpriteSide - 1;
 
   // Only element 0 is shown from the start; start-up shows 1 ... 31.
   // The cells never move in memory, so views may hold on to them.

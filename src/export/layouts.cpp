@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <numeric>
 
+#include "sheet/sprite_sheet.h"
+#include "sheet/strip.h"
+
 namespace dolvane {
 
 namespace {
 
-constexpr int kSheetCells = 16;
-constexpr int kPlaceCells = 8;
+constexpr int kSheetCells = SpriteSheet::kSize / kSpriteSide;
+constexpr int kPlaceCells = Strip::kSlots;
 constexpr int kPlaces = kSheetCells * kSheetCells / kPlaceCells;
 
 // Every cell is a frame, in order.
@@ -40,10 +43,10 @@ ExportLayout resultsLayout(const std::array<const Picture*, 3>& views, int scale
   return layout;
 }
 
-ExportLayout stripLayout(const std::array<const Picture*, 8>& slots, int scale, int spacing) {
+ExportLayout stripLayout(const std::array<const Picture*, Strip::kSlots>& slots, int scale, int spacing) {
   std::vector<CellSource> cells;
   for (const Picture* p : slots) cells.push_back({p});
-  ExportLayout layout = rowOf(std::move(cells), 8, scale, spacing, "strip");
+  ExportLayout layout = rowOf(std::move(cells), Strip::kSlots, scale, spacing, "strip");
   for (int i = 7; i >= 0; --i)
     if (slots[static_cast<std::size_t>(i)]) {
       layout.tags.push_back({"strip", 0, i});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "export/export_picture.h"
+#include "sheet/strip.h"
 
 namespace dolvane {
 
@@ -40,7 +41,7 @@ ExportLayout viewLayout(const Picture& view, const std::string& tag, int scale, 
 ExportLayout resultsLayout(const std::array<const Picture*, 3>& views, int scale, int spacing);
 // The eight slots left to right, empty ones (null) transparent; one tag "strip"
 // over the slots up to the last filled one, none when all are empty.
-ExportLayout stripLayout(const std::array<const Picture*, 8>& slots, int scale, int spacing);
+ExportLayout stripLayout(const std::array<const Picture*, Strip::kSlots>& slots, int scale, int spacing);
 // The 512 x 512 sheet as 16 x 16 cells. The atlas lists the 32 strip places in the
 // order the sheet fills them, each place that shows anything with its eight cells
 // and a tag "strip <p>" up to its last cell that shows anything.

@@ -9,7 +9,7 @@
 namespace dolvane {
 
 namespace {
-constexpr int kCustom = Palette::kBoxes - Palette::kFirstCustom;
+constexpr int kCustom = Palette::kCustomColours;
 
 // What a load did to the custom boxes, in a few words.
 std::string loadedNotice(int colours) {
