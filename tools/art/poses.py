@@ -9,7 +9,9 @@ mirrored, as every front picture is symmetric.
 Side (facing right): the legs stand apart in a stride, the shoes STRIDE pixels
 further out than in the still picture.  In step A the near leg (drawn over the
 far one, joined to the hips) is the forward one and the arm swings back; in
-step B the near leg is behind and the arm swings forward.  The fist stays on
+step B the near leg is behind and the arm swings forward.  A short line from
+the crotch up into the hips, along the near leg's inner edge, tells the steps
+apart (a skirt shows it as a pleat the near leg pushes out).  The fist stays on
 the weapon's grip (the weapon pictures have no poses), so the swing is small.
 """
 
@@ -69,11 +71,14 @@ BACK_LEG = {23: 12, 24: 11, 25: 10, 26: 10, 27: 10, 28: 10}
 FRONT_LEG = {23: 16, 24: 17, 25: 18, 26: 18, 27: 18, 28: 18}
 
 
-def leg_spans(v, forward):
-    """{row: (x0, x1)} of one leg of the legs variant v in the stride."""
+def leg_spans(v, forward, near):
+    """{row: (x0, x1)} of one leg of the legs variant v in the stride; the near
+    leg's thigh is a pixel wider on the inner side, in front of the far one."""
     spans = {}
     for y, x0 in (FRONT_LEG if forward else BACK_LEG).items():
         x1 = x0 + 3
+        if near and y == 24:
+            x0, x1 = (x0 - 1, x1) if forward else (x0, x1 + 1)
         if v == 7:                                   # thin legs
             x0, x1 = (x0, x1 - 1) if forward else (x0 + 1, x1)
         if v == 11:                                  # flared at the bottom
@@ -95,15 +100,14 @@ def side_stride_legs(v, step):
     near_forward = step == "A"
     x0, x1 = HIPS[v]
     hips = {(x, y) for x in range(x0, x1 + 1) for y in (21, 22, 23)}
-    near = leg_spans(v, near_forward)
-    far = leg_spans(v, not near_forward)
-    p = Pic()
-    p.shape(span_mask(far), LGREY)
-    p.shape(span_mask(near) | hips, LGREY)
+    near = leg_spans(v, near_forward, True)
+    far = leg_spans(v, not near_forward, False)
+    p = Pic().shape(span_mask(far) | span_mask(near) | hips, LGREY)
+    p.pts([(15, 22), (16, 23)] if near_forward else [(16, 22), (15, 23)])    # the near leg's inner edge
     if v == 1:                                       # shorts down to a hem on row 24
         p.shape(hips | {(x, 24) for x in range(x0 - 1, x1 + 2)}, LGREY)
         p.pts([(x, 24) for x in range(x0 - 1, x1 + 2)])
-        p.pts([(15, 22), (16, 23)] if near_forward else [(16, 22), (15, 23)])   # the seam
+        p.pts([(15, 22), (16, 23)] if near_forward else [(16, 22), (15, 23)])
     if v == 6:                                       # a belt and straps over the knees
         p.pts([(x, 22) for x in range(x0, x1 + 1)])
         for spans in (far, near):
