@@ -209,7 +209,7 @@ class Checker:
                     return "the %s half should stay as in the still picture" % ("left" if left else "right")
             elif not half or not posed or not 1 <= bbox(half)[3] - bbox(posed)[3] <= 2:
                 return "the %s %s should rise by 1 or 2 pixels" % (
-                    "left" if left else "right", "hand" if cat == "arms" else cat[:-1] if cat == "legs" else "foot")
+                    "left" if left else "right", {"arms": "hand", "legs": "leg", "feet": "foot"}[cat])
         return None
 
     @staticmethod

@@ -7,10 +7,10 @@ hand rises by SWING pixels as the arm comes toward the viewer; step B is step A
 mirrored, as every front picture is symmetric.
 
 Side (facing right): the legs stand apart in a stride, the shoes STRIDE pixels
-further out than in the still picture.  In step A the near leg (drawn over the
-far one, joined to the hips) is the forward one and the arm swings back; in
-step B the near leg is behind and the arm swings forward.  A short line from
-the crotch up into the hips, along the near leg's inner edge, tells the steps
+further out than in the still picture.  In step A the near leg is the forward
+one and the arm swings back; in step B the near leg is behind and the arm
+swings forward.  The near thigh, a pixel wider toward the crotch, and a short
+line from the crotch up into the hips along its inner edge tell the steps
 apart (a skirt shows it as a pleat the near leg pushes out).  The fist stays on
 the weapon's grip (the weapon pictures have no poses), so the swing is small.
 """
@@ -65,10 +65,11 @@ def front_step(category, v, step, still):
 # ---------------------------------------------------------------- side legs
 
 # Left edge of each leg of width 4 from under the hips down, rows 23-28: the
-# legs part on row 24 and come down straight from row 25, where boots begin, so
-# that a shoe drawn STRIDE pixels out from its still place sits under them.
-BACK_LEG = {23: 12, 24: 11, 25: 10, 26: 10, 27: 10, 28: 10}
-FRONT_LEG = {23: 16, 24: 17, 25: 18, 26: 18, 27: 18, 28: 18}
+# legs part on row 24 and come down straight from row 25, where boots begin,
+# over the heel of a shoe drawn STRIDE pixels out from its still place.
+STILL_HEELS = (11, 17)
+BACK_LEG = {23: 12, 24: 11, **{y: STILL_HEELS[0] - STRIDE for y in range(25, 29)}}
+FRONT_LEG = {23: 16, 24: 17, **{y: STILL_HEELS[1] + STRIDE for y in range(25, 29)}}
 
 
 def leg_spans(v, forward, near):
@@ -102,12 +103,12 @@ def side_stride_legs(v, step):
     hips = {(x, y) for x in range(x0, x1 + 1) for y in (21, 22, 23)}
     near = leg_spans(v, near_forward, True)
     far = leg_spans(v, not near_forward, False)
-    p = Pic().shape(span_mask(far) | span_mask(near) | hips, LGREY)
-    p.pts([(15, 22), (16, 23)] if near_forward else [(16, 22), (15, 23)])    # the near leg's inner edge
+    inner_edge = [(15, 22), (16, 23)] if near_forward else [(16, 22), (15, 23)]
+    p = Pic().shape(span_mask(far) | span_mask(near) | hips, LGREY).pts(inner_edge)
     if v == 1:                                       # shorts down to a hem on row 24
         p.shape(hips | {(x, 24) for x in range(x0 - 1, x1 + 2)}, LGREY)
         p.pts([(x, 24) for x in range(x0 - 1, x1 + 2)])
-        p.pts([(15, 22), (16, 23)] if near_forward else [(16, 22), (15, 23)])
+        p.pts(inner_edge)
     if v == 6:                                       # a belt and straps over the knees
         p.pts([(x, 22) for x in range(x0, x1 + 1)])
         for spans in (far, near):
@@ -128,10 +129,10 @@ def side_stride_legs(v, step):
 
 
 def side_stride_feet(feet_map):
-    """Both shoes of the side feet map, STRIDE pixels out from their still heels
-    (11 and 17), under the legs of the stride; the same in both steps."""
+    """Both shoes of the side feet map, STRIDE pixels out from their still
+    heels, under the legs of the stride; the same in both steps."""
     p = Pic()
-    for heel in (11 - STRIDE, 17 + STRIDE):
+    for heel in (STILL_HEELS[0] - STRIDE, STILL_HEELS[1] + STRIDE):
         p.drawmap(feet_map, heel, 25)
     return p
 
