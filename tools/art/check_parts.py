@@ -6,11 +6,18 @@
 - the blank variants, the same in both views; variant 0 of hair, helmets,
   shields and weapons blank;
 - closed outlines, no holes, no lone stray pixels;
+- the walking poses: both steps of every non-blank legs, feet and arms
+  variant and none of a blank one or of another category, checked as the still
+  pictures are; the front step A lifts the leg and foot on the picture's left
+  and the arm on its right (step B the other sides), the side steps stand the
+  legs and shoes wider apart than the still and swing the fist back in step A
+  and forward in step B;
 - alignment: for any pair of variants of two related categories (which covers
   the default build and every change of one category in it) faces lie on the
   head, feet touch the legs, arms touch the torso, hair and helmets touch the
   head, legs and head touch the torso, the weapon lies in a hand and the
-  shield on the arm.
+  shield on the arm; and so in every frame of the animations, with the legs,
+  feet and arms of its step and the upper body moved as the frame moves it.
 
 Usage: python3 tools/art/check_parts.py [--data DIR]; exits 1 with a message
 per fault.
@@ -18,11 +25,13 @@ per fault.
 
 import argparse
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True        # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from compose import CATEGORIES, VIEWS, blank, default_data_dir, mask, part_path
+from compose import (CATEGORIES, IDLE_FRAMES, POSE_CATEGORIES, STEPS, UPPER_BODY, VIEWS, WALK_FRAMES, blank,
+                     default_data_dir, mask, part_path, pose_path, shifted)
 from pixels import read_xpm
 
 WHITE = (255, 255, 255)
@@ -110,6 +119,29 @@ class Checker:
                         self.fail("%s: %d x %d, expected 32 x 32" % (name, w, h))
                         continue
                     self.pics[(view, cat, v)] = rows
+        self.poses = {}
+        for view in VIEWS:
+            for cat in CATEGORIES:
+                folder = os.path.dirname(part_path(self.data, view, cat, 0))
+                names = os.listdir(folder) if os.path.isdir(folder) else []
+                for name in sorted(names):
+                    found = re.fullmatch(r"(\d\d)-step(.*)\.xpm", name)
+                    if not found:
+                        continue
+                    v, step = int(found.group(1)), found.group(2)
+                    where = "%s-%s/%s" % (view, cat, name[:-4])
+                    if cat not in POSE_CATEGORIES or step not in STEPS or v > 11:
+                        self.fail("%s: no such pose picture (only legs, feet and arms have steps A and B)" % where)
+                        continue
+                    try:
+                        w, h, rows = read_xpm(pose_path(self.data, view, cat, v, step))
+                    except (OSError, ValueError) as e:
+                        self.fail("%s: %s" % (where, e))
+                        continue
+                    if (w, h) != (32, 32):
+                        self.fail("%s: %d x %d, expected 32 x 32" % (where, w, h))
+                        continue
+                    self.poses[(view, cat, v, step)] = rows
 
     def pictures(self):
         for view in VIEWS:
@@ -134,6 +166,70 @@ class Checker:
                 rows = self.pics.get((view, cat, 0))
                 if rows is not None and not blank(rows):
                     self.fail("%s-%s/00: variant 0 must be blank" % (view, cat))
+        self.pose_pictures()
+
+    def pose_pictures(self):
+        for view in VIEWS:
+            for cat in POSE_CATEGORIES:
+                for v in range(12):
+                    for step in STEPS:
+                        name = "%s-%s/%02d-step%s" % (view, cat, v, step)
+                        rows = self.poses.get((view, cat, v, step))
+                        if v in BLANK[cat]:
+                            if rows is not None:
+                                self.fail("%s: variant %02d is blank and has no poses" % (name, v))
+                            continue
+                        if rows is None:
+                            self.fail("%s: missing" % name)
+                            continue
+                        if blank(rows):
+                            self.fail("%s: blank" % name)
+                            continue
+                        bad = {px for r in rows for px in r} - ALLOWED[cat] - {WHITE}
+                        if bad:
+                            self.fail("%s: colours not allowed for %s: %s" % (name, cat, sorted(bad)))
+                        self.shape(name, cat, rows)
+                        still = self.pics.get((view, cat, v))
+                        if still is not None and not blank(still):
+                            why = (self.front_pose_fault if view == "front" else self.side_pose_fault)(
+                                cat, step, mask(still), mask(rows))
+                            if why:
+                                self.fail("%s: %s" % (name, why))
+
+    @staticmethod
+    def front_pose_fault(cat, step, still, pose):
+        """Step A lifts the leg and foot on the picture's left and swings the
+        arm on its right, whose hand rises; step B the other sides."""
+        moving_left = (step == "A") != (cat == "arms")
+        for left in (True, False):
+            half = {p for p in still if (p[0] < 16) == left}
+            posed = {p for p in pose if (p[0] < 16) == left}
+            if left != moving_left:
+                if posed != half:
+                    return "the %s half should stay as in the still picture" % ("left" if left else "right")
+            elif not half or not posed or not 1 <= bbox(half)[3] - bbox(posed)[3] <= 2:
+                return "the %s %s should rise by 1 or 2 pixels" % (
+                    "left" if left else "right", {"arms": "hand", "legs": "leg", "feet": "foot"}[cat])
+        return None
+
+    @staticmethod
+    def side_pose_fault(cat, step, still, pose):
+        """Legs and feet stand wider apart than in the still picture; the fist
+        swings back in step A and forward in step B."""
+        if cat == "arms":
+            def fist(m):
+                low = [x for x, y in m if y >= bbox(m)[3] - 3]
+                return sum(low) / len(low)
+            ahead = fist(pose) - fist(still)
+            if (ahead < 0) != (step == "A") or ahead == 0:
+                return "the fist should swing %s" % ("back" if step == "A" else "forward")
+            return None
+        bottom = bbox(still)[3]
+        x0, _, x1, _ = bbox({p for p in still if p[1] == bottom})
+        px0, _, px1, pb = bbox(pose)
+        if pb != bottom or px0 >= x0 or px1 <= x1:
+            return "the %s should stand wider apart than in the still picture" % cat
+        return None
 
     def shape(self, name, cat, rows):
         m = mask(rows)
@@ -168,54 +264,79 @@ class Checker:
                     self.fail("%s: outline open at (%d, %d)" % (name, x, y))
                     break
 
-    def masks(self, view, cat):
-        return [mask(self.pics[(view, cat, v)]) if (view, cat, v) in self.pics else set() for v in range(12)]
+    def frames(self):
+        """The distinct frames of the animations, the still pictures first:
+        (label, step, dy of the upper body)."""
+        out = []
+        for step, dy in [(None, 0)] + IDLE_FRAMES + WALK_FRAMES:
+            if any(f[1:] == (step, dy) for f in out):
+                continue
+            words = (["step %s" % step] if step else []) + (
+                ["upper body %d %s" % (abs(dy), "down" if dy > 0 else "up")] if dy else [])
+            out.append((" ".join(words), step, dy))
+        return out
+
+    def masks(self, view, cat, step, dy):
+        out = []
+        for v in range(12):
+            rows = self.pics.get((view, cat, v))
+            if step is not None and (view, cat, v, step) in self.poses:
+                rows = self.poses[(view, cat, v, step)]
+            if rows is not None and cat in UPPER_BODY and dy:
+                rows = shifted(rows, dy)
+            out.append(mask(rows) if rows is not None else set())
+        return out
 
     def alignment(self):
-        for view in VIEWS:
-            m = {cat: self.masks(view, cat) for cat in CATEGORIES}
-            bad = {}                             # message -> partner variants that fail with it
+        for label, step, dy in self.frames():
+            for view in VIEWS:
+                self.frame_alignment(view + (" " + label if label else ""), view, step, dy)
 
-            def fault(msg, partner):
-                bad.setdefault(msg, []).append("%02d" % partner)
+    def frame_alignment(self, where, view, step, dy):
+        m = {cat: self.masks(view, cat, step, dy) for cat in CATEGORIES}
+        bad = {}                                 # message -> partner variants that fail with it
 
-            def pairs(a, b):
-                for i in range(12):
-                    for j in range(12):
-                        if m[a][i] and m[b][j]:
-                            yield i, j, m[a][i], m[b][j]
+        def fault(msg, partner):
+            bad.setdefault(msg, []).append("%02d" % partner)
 
-            for f, h, face, head in pairs("face", "head"):
-                x0, y0, x1, y1 = bbox(head)
-                if any(not (x0 <= x <= x1 and y0 <= y <= y1) for x, y in face):
-                    fault("%s: face %02d lies outside the bounding box of head" % (view, f), h)
-                elif face - head:
-                    fault("%s: face %02d has marks off the head" % (view, f), h)
-            for fv, lv, feet, legs in pairs("feet", "legs"):
-                if not all(touches(foot, legs) for foot in components(feet)):
-                    fault("%s: a foot of feet %02d does not touch legs" % (view, fv), lv)
-            for av, tv, arms, torso in pairs("arms", "torso"):
-                if not all(touches(arm, torso) for arm in self.parts_of(arms, view)):
-                    fault("%s: an arm of arms %02d does not touch torso" % (view, av), tv)
-            for cat in ("hair", "helmets"):
-                for cv, hv, thing, head in pairs(cat, "head"):
-                    if not touches(thing, head):
-                        fault("%s: %s %02d does not touch head" % (view, cat, cv), hv)
-            for cat in ("legs", "head"):
-                for cv, tv, thing, torso in pairs(cat, "torso"):
-                    if not touches(thing, torso):
-                        fault("%s: %s %02d does not touch torso" % (view, cat, cv), tv)
-            # the weapon crosses the weapon hand; the shield covers the other arm
-            for wv, av, weapon, arms in pairs("weapons", "arms"):
-                hand = {p for p in arms if p[1] >= 19 and (p[0] < 16 or view == "side")}
-                if not weapon & hand:
-                    fault("%s: weapon %02d is not in the hand of arms" % (view, wv), av)
-            if view == "front":
-                for sv, av, shield, arms in pairs("shields", "arms"):
-                    if not shield & {p for p in arms if p[0] >= 16}:
-                        fault("front: shield %02d is not on the arm of arms" % sv, av)
-            for msg, partners in bad.items():
-                self.fail("%s %s" % (msg, ", ".join(partners)))
+        def pairs(a, b):
+            for i in range(12):
+                for j in range(12):
+                    if m[a][i] and m[b][j]:
+                        yield i, j, m[a][i], m[b][j]
+
+        for f, h, face, head in pairs("face", "head"):
+            x0, y0, x1, y1 = bbox(head)
+            if any(not (x0 <= x <= x1 and y0 <= y <= y1) for x, y in face):
+                fault("%s: face %02d lies outside the bounding box of head" % (where, f), h)
+            elif face - head:
+                fault("%s: face %02d has marks off the head" % (where, f), h)
+        for fv, lv, feet, legs in pairs("feet", "legs"):
+            if not all(touches(foot, legs) for foot in components(feet)):
+                fault("%s: a foot of feet %02d does not touch legs" % (where, fv), lv)
+        for av, tv, arms, torso in pairs("arms", "torso"):
+            if not all(touches(arm, torso) for arm in self.parts_of(arms, view)):
+                fault("%s: an arm of arms %02d does not touch torso" % (where, av), tv)
+        for cat in ("hair", "helmets"):
+            for cv, hv, thing, head in pairs(cat, "head"):
+                if not touches(thing, head):
+                    fault("%s: %s %02d does not touch head" % (where, cat, cv), hv)
+        for cat in ("legs", "head"):
+            for cv, tv, thing, torso in pairs(cat, "torso"):
+                if not touches(thing, torso):
+                    fault("%s: %s %02d does not touch torso" % (where, cat, cv), tv)
+        # the weapon crosses the weapon hand; the shield covers the other arm
+        for wv, av, weapon, arms in pairs("weapons", "arms"):
+            top = 19 + dy
+            hand = {p for p in arms if p[1] >= top and (p[0] < 16 or view == "side")}
+            if not weapon & hand:
+                fault("%s: weapon %02d is not in the hand of arms" % (where, wv), av)
+        if view == "front":
+            for sv, av, shield, arms in pairs("shields", "arms"):
+                if not shield & {p for p in arms if p[0] >= 16}:
+                    fault("%s: shield %02d is not on the arm of arms" % (where, sv), av)
+        for msg, partners in bad.items():
+            self.fail("%s %s" % (msg, ", ".join(partners)))
 
     @staticmethod
     def parts_of(arms, view):

@@ -2,19 +2,25 @@
 """Writes a contact sheet of the built-in part set as one PNG.
 
 Every picture of the twenty lists at 4x with list and variant labels, then the
-default build and a dozen other builds (front, back and side) composed with the
-program's default drawing orders, then the control pictures of data/icons.
+walking poses of the legs, feet and arms (step A and step B, front and side),
+then the default build and a dozen other builds (front, back and side)
+composed with the program's default drawing orders, then the walk of twelve
+random characters (four frames facing down, left, right and up), then the
+control pictures of data/icons.
 
-Usage: python3 tools/art/contact_sheet.py out.png [--data DIR] [--scale N] [--only parts|builds|icons]
+Usage: python3 tools/art/contact_sheet.py out.png [--data DIR] [--scale N] [--seed N]
+           [--only parts|poses|builds|walks|icons]
 """
 
 import argparse
 import os
+import random
 import sys
 
 sys.dont_write_bytecode = True        # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from compose import CATEGORIES, LISTS, compose, default_data_dir, load_set
+from compose import (CATEGORIES, FACINGS, LISTS, POSE_CATEGORIES, STEPS, WALK_FRAMES, blank, compose,
+                     compose_frame, default_data_dir, load_poses, load_set)
 from pixels import read_xpm, write_png
 
 FONT = {
@@ -98,15 +104,34 @@ def builds():
     return out
 
 
+# The parts a random walker always has, so that its walk shows; the others may be blank.
+BODY = ["head", "torso", "arms", "legs", "feet"]
+
+
+def walkers(parts, seed, count=12):
+    rnd = random.Random(seed)
+    out = []
+    for n in range(count):
+        choice = {}
+        for cat in CATEGORIES:
+            pics = parts[("front", cat)]
+            choices = [v for v in range(12) if cat not in BODY or not blank(pics[v])]
+            choice[cat] = rnd.choice(choices)
+        out.append(("walker %d" % (n + 1), choice))
+    return out
+
+
 def main(argv):
     ap = argparse.ArgumentParser(description="contact sheet of the built-in part set")
     ap.add_argument("out")
     ap.add_argument("--data", default=default_data_dir())
     ap.add_argument("--scale", type=int, default=4)
-    ap.add_argument("--only", choices=["parts", "builds", "icons"])
+    ap.add_argument("--seed", type=int, default=1, help="chooses the random walkers")
+    ap.add_argument("--only", choices=["parts", "poses", "builds", "walks", "icons"])
     args = ap.parse_args(argv[1:])
     try:
         parts = load_set(args.data)
+        poses = load_poses(args.data)
     except (OSError, ValueError) as e:
         print("contact_sheet: %s" % e, file=sys.stderr)
         return 1
@@ -116,6 +141,9 @@ def main(argv):
     pad = 12
     lists = LISTS if args.only in (None, "parts") else []
     blist = builds() if args.only in (None, "builds") else []
+    plist = [(view, cat, step) for view in ("front", "side") for cat in POSE_CATEGORIES for step in STEPS] \
+        if args.only in (None, "poses") else []
+    wlist = walkers(parts, args.seed) if args.only in (None, "walks") else []
     icons = []
     if args.only in (None, "icons"):
         folder = os.path.join(args.data, "icons")
@@ -128,10 +156,12 @@ def main(argv):
             return 1
     row_h = cell + 16
     width = label_w + 12 * cell + pad
-    parts_h = len(lists) * row_h
+    parts_h = len(lists) * row_h + ((24 + len(plist) * row_h) if plist else 0)
     build_cols = 3 * 4
     brow_h = cell + 30
     nb_rows = (len(blist) + 3) // 4
+    walk_gap = 16                                # between the facings of a walk row
+    walk_h = (32 + len(wlist) * brow_h) if wlist else 0
     # control pictures in rows as wide as the sheet
     icon_rows, x, line_h = [], None, 10 + 41 * k + 12
     for name, rows in icons:
@@ -142,8 +172,10 @@ def main(argv):
         icon_rows[-1].append((x, name, rows))
         x += w + 12
     icon_h = (32 + len(icon_rows) * line_h) if icons else 0
-    height = pad + parts_h + (24 if blist else 0) + nb_rows * brow_h + icon_h + pad
+    height = pad + parts_h + (24 if blist else 0) + nb_rows * brow_h + walk_h + icon_h + pad
     width = max(width, label_w + build_cols * cell + 3 * 16 + pad)
+    if wlist:
+        width = max(width, label_w + len(FACINGS) * (len(WALK_FRAMES) * cell + walk_gap) + pad)
     sh = Sheet(width, height)
     y = pad
     for n, (view, cat) in enumerate(lists):
@@ -154,6 +186,23 @@ def main(argv):
             sh.text(x, y, "%02d" % v, MUTED)
             sh.picture(x, y + 14, parts[(view, cat)][v], k)
         y += row_h
+    if plist:
+        y += 8
+        sh.text(6, y, "walking poses: front step a lifts the leg on the left, side step a has the near leg forward",
+                INK)
+        y += 16
+        for view, cat, step in plist:
+            sh.text(6, y + 14 + 16 * k - 12, "%s %s" % (view, cat), INK)
+            sh.text(6, y + 14 + 16 * k + 2, "step %s" % step, INK)
+            for v in range(12):
+                x = label_w + v * cell
+                sh.text(x, y, "%02d" % v, MUTED)
+                rows = poses.get((view, cat, v, step))
+                if rows is None:
+                    sh.box(x - 1, y + 13, 32 * k + 2, 32 * k + 2, FRAME)
+                else:
+                    sh.picture(x, y + 14, rows, k)
+            y += row_h
     if blist:
         y += 8
         sh.text(6, y, "builds: front back side, white is transparent", INK)
@@ -168,6 +217,20 @@ def main(argv):
             for j, which in enumerate(("front", "back", "side")):
                 sh.picture(x0 + j * cell, y0 + 22, compose(parts, choice, which), k)
         y += nb_rows * brow_h
+    if wlist:
+        y += 8
+        sh.text(6, y, "walks: down left right up, frames 0 to 3 each, seed %d" % args.seed, INK)
+        y += 24
+        for name, choice in wlist:
+            desc = " ".join("%s%d" % (c[:2], choice[c]) for c in CATEGORIES)
+            sh.text(6, y + 22 + 16 * k - 6, name, INK)
+            sh.text(label_w, y + 12, desc, MUTED, 1)
+            for f, (facing, _, _, _) in enumerate(FACINGS):
+                x0 = label_w + f * (len(WALK_FRAMES) * cell + walk_gap)
+                sh.text(x0, y, facing, MUTED)
+                for i, frame in enumerate(WALK_FRAMES):
+                    sh.picture(x0 + i * cell, y + 22, compose_frame(parts, poses, choice, facing, frame), k)
+            y += brow_h
     if icons:
         y += 8
         sh.text(6, y, "control pictures", INK)

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the built-in part set and writes it to data/parts/<view>-<category>/<vv>.xpm.
+"""Draws the built-in part set and writes it to data/parts/<view>-<category>/<vv>.xpm,
+with the walking poses of the legs, feet and arms beside the still pictures
+(<vv>-stepA.xpm, <vv>-stepB.xpm; see poses.py).
 
 Every variant is drawn on the body template of data/parts/template.txt; the
 constants below are that template.
@@ -15,6 +17,7 @@ sys.dont_write_bytecode = True        # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pixels import (BLACK, LGREY, YELLOW, KHAKI, PGREEN, DGREY, BROWN, GREY, PCYAN, Pic, rect, ell, rrect,
                     poly, spans, frame_shape, sym, below, border, xpm_text)
+import poses
 
 CATEGORIES = ["head", "face", "arms", "feet", "torso", "legs", "hair", "helmets", "shields", "weapons"]
 VIEWS = ["front", "side"]
@@ -869,6 +872,36 @@ def draw(view, category, v):
     }[category](v)
 
 
+def draw_pose(view, category, v, step):
+    """The picture of the variant in the walking step "A" or "B"; None for a
+    blank variant, which has no poses."""
+    if v in BLANK[category]:
+        return None
+    if view == "front":
+        return poses.front_step(category, v, step, draw(view, category, v))
+    if category == "legs":
+        return poses.side_stride_legs(v, step)
+    if category == "feet":
+        return poses.side_stride_feet(FEET_SIDE[v])
+    return poses.side_swing_arm(arm_side(v), step)
+
+
+def pictures():
+    """(folder, file name, XPM text) of every picture of the set."""
+    for view in VIEWS:
+        for cat in CATEGORIES:
+            folder = "%s-%s" % (view, cat)
+            for v in range(12):
+                yield folder, "%02d.xpm" % v, xpm_text(draw(view, cat, v), "%s_%s_%02d" % (view, cat, v))
+                if cat not in poses.POSE_CATEGORIES:
+                    continue
+                for step in poses.STEPS:
+                    pic = draw_pose(view, cat, v, step)
+                    if pic is not None:
+                        yield folder, "%02d-step%s.xpm" % (v, step), \
+                            xpm_text(pic, "%s_%s_%02d_step%s" % (view, cat, v, step))
+
+
 def main(argv):
     """Writes every picture; with --check, only reports pictures whose file
     differs from what this script draws."""
@@ -877,25 +910,21 @@ def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     data = os.path.normpath(args[0] if args else os.path.join(here, "..", "..", "data"))
     stale = []
-    for view in VIEWS:
-        for cat in CATEGORIES:
-            folder = os.path.join(data, "parts", "%s-%s" % (view, cat))
-            if not check:
-                os.makedirs(folder, exist_ok=True)
-            for v in range(12):
-                text = xpm_text(draw(view, cat, v), "%s_%s_%02d" % (view, cat, v))
-                path = os.path.join(folder, "%02d.xpm" % v)
-                if check:
-                    try:
-                        with open(path, encoding="ascii") as f:
-                            same = f.read() == text
-                    except OSError:
-                        same = False
-                    if not same:
-                        stale.append(path)
-                else:
-                    with open(path, "w", encoding="ascii") as f:
-                        f.write(text)
+    for folder, name, text in pictures():
+        folder = os.path.join(data, "parts", folder)
+        path = os.path.join(folder, name)
+        if check:
+            try:
+                with open(path, encoding="ascii") as f:
+                    same = f.read() == text
+            except OSError:
+                same = False
+            if not same:
+                stale.append(path)
+        else:
+            os.makedirs(folder, exist_ok=True)
+            with open(path, "w", encoding="ascii") as f:
+                f.write(text)
     for path in stale:
         print("draw_parts: %s differs from the drawing" % path)
     return 1 if stale else 0
