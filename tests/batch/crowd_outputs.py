@@ -119,7 +119,7 @@ def outputs(folder):
 
 
 def main():
-    program, folder = sys.argv[1], os.path.abspath(sys.argv[2])
+    program, folder = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     if "--record" in sys.argv:
         rest = sys.argv[sys.argv.index("--record") + 1:]
         run_all(program, folder, int(rest[0]) if rest else 6, None)
