@@ -7,9 +7,9 @@
 #include "export/export_command.h"
 #include "export/export_output.h"
 #include "export/png_encoding.h"
-#include "platform/qt/qt_data_files.h"
-#include "platform/qt/qt_picture_files.h"
 #include "platform/rnd.h"
+#include "qt/qt_data_files.h"
+#include "qt/qt_picture_files.h"
 #include "support/export_fakes.h"
 
 namespace dolvane {

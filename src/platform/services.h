@@ -13,7 +13,7 @@
 namespace dolvane {
 
 // What the program asks of the desktop. The core only ever sees these; Qt
-// implements them in platform/qt, tests use scripted fakes.
+// implements them in qt/, tests use scripted fakes.
 
 // A file dialog that remembers the folder it was last used in.
 class FileDialog {

@@ -7,7 +7,7 @@
 #include <QResource>
 
 #include "platform/app_title.h"
-#include "platform/qt/temporary_files.h"
+#include "qt/temporary_files.h"
 #include "ui/about_window.h"
 #include "ui/file_entries.h"
 #include "ui/help_window.h"
