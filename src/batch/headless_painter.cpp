@@ -6,6 +6,7 @@ namespace dolvane {
 
 HeadlessPainter::HeadlessPainter(BuiltInLists builtIn, PictureFiles& files, RandomSource& rnd)
     : model_(Services{dialog_, dialog_, colour_, messages_, settings_, files, windows_, rnd, "."}, std::move(builtIn)) {
+  model_.joinStartUpAndShutdown([this] { colours_.readSettings(); }, [this] { colours_.writeSettings(); });
   model_.Form_Load();
 }
 

@@ -56,7 +56,8 @@ class HeadlessPainter {
   NoSettings settings_;
   NoWindows windows_;
   MainPainter model_;
-  PartColours colours_{model_};  // joins the model's start-up, which the constructor runs
+  PartColours colours_{
+      {model_.builder, model_.randomBuild, model_.parts, model_.catalogue, model_.palette, model_.services()}};
 };
 
 }  // namespace dolvane

@@ -169,4 +169,17 @@ class RandomSource {
   virtual float next() = 0;
 };
 
+// What the program needs from the desktop.
+struct Services {
+  FileDialog& fileDialog;       // CD1, the main window's file dialog
+  FileDialog& sheetFileDialog;  // frmSpriteSheet's CD1, the sprite sheet window's own
+  ColourDialog& colourDialog;
+  MessageBoxes& messages;
+  SettingsStore& settings;
+  PictureFiles& files;
+  WindowHost& windows;
+  RandomSource& rnd;
+  std::string programFolder;  // without a trailing "/"
+};
+
 }  // namespace dolvane

@@ -170,7 +170,7 @@ TEST_F(BatchTest, RandomColoursAreTheCheckBoxsAfterTheVariantDraws) {
   test::Harness h(false);
   Rnd windowRnd(7);
   MainPainter m = windowModel(h, windowRnd);
-  PartColours colours(m);
+  test::JoinedPartColours colours(m);
   m.Form_Load();
   colours.Check1_Click(true);
   for (const RandomCharacter& c : made) {
