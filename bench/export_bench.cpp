@@ -7,9 +7,9 @@
 #include "export/export_command.h"
 #include "export/export_output.h"
 #include "export/png_encoding.h"
-#include "platform/qt/qt_data_files.h"
-#include "platform/qt/qt_picture_files.h"
 #include "platform/rnd.h"
+#include "qt/qt_data_files.h"
+#include "qt/qt_picture_files.h"
 #include "support/export_fakes.h"
 
 namespace dolvane {
@@ -60,7 +60,8 @@ BENCHMARK(BM_ExportSheetScale4WithAtlas)->Unit(benchmark::kMillisecond);
 void BM_ComposeSheetScale4(benchmark::State& state) {
   FullSheet s;
   for (auto _ : state) {
-    ExportOutput out = exportOutput(layoutOf(s.m, s.choices), kWhite, s.path(), true);
+    ExportOutput out = exportOutput(layoutOf({s.m.canvas, s.m.parts, s.m.strip, s.m.sheet, s.m.palette}, s.choices),
+                                    kWhite, s.path(), true);
     benchmark::DoNotOptimize(out.picture.pixels().data());
   }
 }
@@ -69,7 +70,8 @@ BENCHMARK(BM_ComposeSheetScale4)->Unit(benchmark::kMillisecond);
 // The PNG encoding of that picture alone.
 void BM_EncodeSheetScale4(benchmark::State& state) {
   FullSheet s;
-  const ExportOutput out = exportOutput(layoutOf(s.m, s.choices), kWhite, s.path(), true);
+  const ExportOutput out = exportOutput(layoutOf({s.m.canvas, s.m.parts, s.m.strip, s.m.sheet, s.m.palette}, s.choices),
+                                        kWhite, s.path(), true);
   for (auto _ : state) {
     const PngBytes png = encodePng(out.picture);
     benchmark::DoNotOptimize(png.bytes.data());

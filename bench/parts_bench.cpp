@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "parts/builder.h"
-#include "platform/qt/qt_picture_files.h"
 #include "platform/rnd.h"
+#include "qt/qt_picture_files.h"
 #include "support/fakes.h"
 #include "ui/hostile_pictures.h"
 #include "ui/real_files_rig.h"

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/main_painter.h"
-#include "platform/qt/qt_convert.h"
-#include "platform/qt/qt_picture_files.h"
+#include "qt/qt_convert.h"
+#include "qt/qt_picture_files.h"
 
 namespace fs = std::filesystem;
 using namespace dolvane;

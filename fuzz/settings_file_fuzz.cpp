@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/settings.h"
-#include "platform/qt/qt_settings_store.h"
+#include "qt/qt_settings_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static QTemporaryDir config;

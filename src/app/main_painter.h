@@ -24,19 +24,6 @@
 
 namespace dolvane {
 
-// What the main window model needs from the desktop.
-struct Services {
-  FileDialog& fileDialog;       // CD1, the main window's file dialog
-  FileDialog& sheetFileDialog;  // frmSpriteSheet's CD1, the sprite sheet window's own
-  ColourDialog& colourDialog;
-  MessageBoxes& messages;
-  SettingsStore& settings;
-  PictureFiles& files;
-  WindowHost& windows;
-  RandomSource& rnd;
-  std::string programFolder;  // without a trailing "/"
-};
-
 // The main window: all state of the program and every handler of its menus.
 // Each subsystem owns its controls; this class composes them, runs start-up
 // and shutdown and hands each subsystem what it needs of the others.

@@ -1,6 +1,7 @@
 #include "colours/part_colours.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "colours/chosen_colours.h"
 #include "colours/colour_draws.h"
@@ -38,19 +39,18 @@ PartColours::Entry::Entry()
   drawnBox.setBorder(true);
 }
 
-PartColours::PartColours(MainPainter& main) : main_(main) {
-  main_.builder.setRecolour(&recolour_);
-  main_.randomBuild.setAfterDraws([this] {
+PartColours::PartColours(PartColoursUses uses) : uses_(std::move(uses)) {
+  uses_.builder.setRecolour(&recolour_);
+  uses_.randomBuild.setAfterDraws([this] {
     drawColoursAfterVariants(
-        {main_.randomBuild.options.colours, randomColours}, [this]() -> const auto& { return schemes(); }, mapping,
-        *shades_, main_.parts, main_.catalogue, main_.palette, main_.services().rnd);
+        {uses_.randomBuild.options.colours, randomColours}, [this]() -> const auto& { return schemes(); }, mapping,
+        *shades_, uses_.parts, uses_.catalogue, uses_.palette, uses_.services.rnd);
   });
-  main_.joinStartUpAndShutdown([this] { readSettings(); }, [this] { writeSettings(); });
 }
 
 PartColours::~PartColours() {
-  main_.builder.setRecolour(nullptr);
-  main_.randomBuild.setAfterDraws({});
+  uses_.builder.setRecolour(nullptr);
+  uses_.randomBuild.setAfterDraws({});
 }
 
 PartColours::Rows& PartColours::rows() {
@@ -64,14 +64,14 @@ void PartColours::followChoices() {
     for (std::size_t i = 0; i < rows_->size(); ++i) (*rows_)[i].category = kCatalogue[i].category;
   }
   Rows& shown = *rows_;
-  const Colour key = main_.palette.rightColor;
+  const Colour key = uses_.palette.rightColor;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const auto c = static_cast<std::size_t>(indexOf(shown[i].category));
-    const int front = main_.catalogue.frontSlot[c], side = main_.catalogue.sideSlot[c];
+    const int front = uses_.catalogue.frontSlot[c], side = uses_.catalogue.sideSlot[c];
     const Source now{front,
                      side,
-                     revisionOf(main_.parts, front),
-                     revisionOf(main_.parts, side),
+                     revisionOf(uses_.parts, front),
+                     revisionOf(uses_.parts, side),
                      key,
                      mapping.of(shown[i].category).contains(kBlack)};
     if (now != sources_[i]) {
@@ -89,7 +89,7 @@ void PartColours::followChoices() {
 }
 
 void PartColours::fillRow(Row& row) {
-  std::vector<Colour> colours = chosenColours(main_.parts, main_.catalogue, row.category, main_.palette.rightColor);
+  std::vector<Colour> colours = chosenColours(uses_.parts, uses_.catalogue, row.category, uses_.palette.rightColor);
   // Black outlines every part and is no entry of its own; a mapping of it (read
   // from a character file) still shows, so it can be seen and taken back.
   if (mapping.of(row.category).contains(kBlack)) colours.push_back(kBlack);
@@ -114,9 +114,9 @@ void PartColours::Drawn_MouseDown(int row, int entry, int button, int shift) {
   if (!e) return;
   const PartCategory c = (*rows_)[static_cast<std::size_t>(row)].category;
   if (shift == 1 && (button == 1 || button == 2)) {
-    if (auto chosen = main_.services().colourDialog.showColour(mapping.drawnIn(c, e->own))) map(c, e->own, *chosen);
+    if (auto chosen = uses_.services.colourDialog.showColour(mapping.drawnIn(c, e->own))) map(c, e->own, *chosen);
   } else if (button == 1) {
-    map(c, e->own, main_.palette.leftColor);
+    map(c, e->own, uses_.palette.leftColor);
   } else if (button == 2) {
     mapping.remove(c, e->own);
   }
@@ -137,16 +137,16 @@ void PartColours::Command1_Click() {
 }
 
 void PartColours::map(PartCategory c, Colour own, Colour to) {
-  if (to == main_.palette.rightColor) {
-    main_.services().messages.showOk(
-        "A part colour cannot be drawn in the transparent colour: its pixels would vanish.", kAppTitle);
+  if (to == uses_.palette.rightColor) {
+    uses_.services.messages.showOk("A part colour cannot be drawn in the transparent colour: its pixels would vanish.",
+                                   kAppTitle);
     return;
   }
   mapping.set(c, own, to);
 }
 
 void PartColours::readSettings() {
-  SettingsStore& store = main_.services().settings;
+  SettingsStore& store = uses_.services.settings;
   randomColours = store.get(kAppTitle, kPartColoursSection, "randomColours", "0") == "1";
   const auto json = parseShallow<nlohmann::json>(store.get(kAppTitle, kPartColoursSection, "mapping", "{}")).value;
   // A stored value that is not JSON keeps no mapping; a wrong entry in it, or one
@@ -156,7 +156,7 @@ void PartColours::readSettings() {
 }
 
 void PartColours::writeSettings() {
-  SettingsStore& store = main_.services().settings;
+  SettingsStore& store = uses_.services.settings;
   store.save(kAppTitle, kPartColoursSection, "randomColours", randomColours ? "1" : "0");
   store.save(kAppTitle, kPartColoursSection, "mapping", mappingToJson(mapping).dump());
 }
@@ -181,7 +181,7 @@ const std::vector<ColourScheme>& PartColours::schemes() {
     else
       skipped += "\n\"" + path + "\": " + read.problem;
   }
-  if (!skipped.empty()) main_.services().messages.showOk("These colour schemes were left out:" + skipped, kAppTitle);
+  if (!skipped.empty()) uses_.services.messages.showOk("These colour schemes were left out:" + skipped, kAppTitle);
   return schemes_;
 }
 

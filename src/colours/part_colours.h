@@ -5,22 +5,37 @@
 #include <string>
 #include <vector>
 
-#include "app/main_painter.h"
 #include "colours/colour_mapping.h"
 #include "colours/colour_scheme.h"
 #include "colours/scheme_colours.h"
 #include "editor/palette.h"
+#include "parts/builder.h"
+#include "parts/catalogue.h"
+#include "parts/part_slots.h"
+#include "parts/random_build.h"
+#include "platform/services.h"
 #include "platform/surface.h"
 
 namespace dolvane {
 
 inline constexpr const char* kPartColoursSection = "PartColours";
 
+// What the part colours work with: the builds they hook into, the choices and the
+// right colour they read, and the desktop.
+struct PartColoursUses {
+  Builder& builder;
+  RandomBuild& randomBuild;
+  PartSlots& parts;
+  Catalogue& catalogue;
+  Palette& palette;
+  Services services;
+};
+
 // Parts > Part Colours: one row per category in panel order, one entry per colour
 // of the chosen variant, each with the colour's own swatch, the swatch of the
 // colour it is drawn in now and the five tones of that one. While it lives, every
-// build of `main` draws through its mapping and the random build can draw colours too.
-// It joins `main`'s start-up and shutdown, so it must live as long as those can run.
+// build draws through its mapping and the random build can draw colours too.
+// Whoever makes it reads its settings at start-up and writes them at shutdown.
 class PartColours {
  public:
   static constexpr int kShown = 16;  // entries of a row; further colours keep their mappings but show no swatch
@@ -42,7 +57,7 @@ class PartColours {
     std::array<Entry, kShown> entries;
   };
 
-  explicit PartColours(MainPainter& main);
+  explicit PartColours(PartColoursUses uses);
   ~PartColours();
   PartColours(const PartColours&) = delete;
   PartColours& operator=(const PartColours&) = delete;
@@ -84,7 +99,7 @@ class PartColours {
   const Entry* entryAt(int row, int entry) const;
   void fillRow(Row& row);
 
-  MainPainter& main_;
+  PartColoursUses uses_;
   DataFiles* schemeFiles_ = nullptr;
   std::string schemeFolder_;
   std::vector<ColourScheme> schemes_;

@@ -10,7 +10,7 @@
 
 namespace dolvane {
 
-ExportLayout layoutOf(MainPainter& m, const ExportChoices& c) {
+ExportLayout layoutOf(const ExportSources& m, const ExportChoices& c) {
   const int scale = isExportScale(c.scale) ? c.scale : 1;
   const int spacing = c.spacing >= 0 && c.spacing <= kMaxSpacing ? c.spacing : 0;
   switch (c.what) {
@@ -34,7 +34,7 @@ ExportLayout layoutOf(MainPainter& m, const ExportChoices& c) {
 }
 
 void ExportCommand::mnuFileExport_Click() {
-  Services& s = m_.services();
+  Services& s = desktop_;
   ExportChoices start = readExportChoices(s.settings);
   if (!exportSourceChosen(s.settings)) start.choose(firstExportSource(m_));
   const std::optional<ExportChoices> chosen = services_.exportDialog.show(start);
@@ -55,7 +55,7 @@ void ExportCommand::mnuFileExportAgain_Click() {
 bool ExportCommand::refusedAsEmpty(ExportWhat what) {
   const std::string empty = emptyExportSource(m_, what);
   if (empty.empty()) return false;
-  m_.services().messages.showOk("Nothing was exported: " + empty + ".", kAppTitle);
+  desktop_.messages.showOk("Nothing was exported: " + empty + ".", kAppTitle);
   return true;
 }
 
@@ -65,7 +65,7 @@ ExportOutput ExportCommand::outputOf(const ExportChoices& chosen, const std::str
 }
 
 void ExportCommand::write(ExportOutput out) {
-  Services& s = m_.services();
+  Services& s = desktop_;
   const std::string done = out.atlasPath.empty()
                                ? "Exported \"" + out.picturePath + "\""
                                : "Exported \"" + out.picturePath + "\" and its atlas \"" + out.atlasPath + "\"";

@@ -1,21 +1,26 @@
 #pragma once
 
-#include "app/main_painter.h"
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "export/export_choices.h"
 #include "export/export_output.h"
 #include "export/export_services.h"
+#include "export/export_sources.h"
 #include "export/layouts.h"
 
 namespace dolvane {
 
 // The cells and frames of what the choices name, as the window shows it now.
 // The layout points into the model, so it is used before the model changes.
-ExportLayout layoutOf(MainPainter& m, const ExportChoices& choices);
+ExportLayout layoutOf(const ExportSources& m, const ExportChoices& choices);
 
 // File > Export: the export dialog, then the save dialog, then the PNG and its atlas.
 class ExportCommand {
  public:
-  ExportCommand(MainPainter& m, ExportServices services) : m_(m), services_(services) {}
+  ExportCommand(ExportSources sources, Services desktop, ExportServices services)
+      : m_(sources), desktop_(std::move(desktop)), services_(services) {}
 
   // Cancel at either dialog changes nothing, the remembered choices included, and
   // so does No when asked about replacing the picture or the atlas (mayReplace). The
@@ -33,7 +38,8 @@ class ExportCommand {
   // Tells and is true when the source would export as a blank picture.
   bool refusedAsEmpty(ExportWhat what);
 
-  MainPainter& m_;
+  ExportSources m_;
+  Services desktop_;
   ExportServices services_;
   struct Last {
     ExportChoices choices;

@@ -12,7 +12,8 @@ namespace dolvane {
 class ExportMenu {
  public:
   ExportMenu(MainPainter& m, ExportServices services, ColourMapping* colours)
-      : exporting(m, services), characters(m, services, colours) {}
+      : exporting({m.canvas, m.parts, m.strip, m.sheet, m.palette}, m.services(), services),
+        characters(m, services, colours) {}
 
   ExportCommand exporting;
   CharacterCommand characters;

@@ -12,7 +12,7 @@ bool allWhite(const Picture& p) {
   return true;
 }
 
-bool noResults(const MainPainter& m) {
+bool noResults(const ExportSources& m) {
   // The front, back and side views are the first three slots.
   for (std::size_t i = 0; i < 3; ++i)
     if (!allWhite(m.parts.slots[i].image())) return false;
@@ -20,7 +20,7 @@ bool noResults(const MainPainter& m) {
 }
 }  // namespace
 
-std::string emptyExportSource(const MainPainter& m, ExportWhat what) {
+std::string emptyExportSource(const ExportSources& m, ExportWhat what) {
   switch (what) {
     case ExportWhat::WorkingImage:
       break;
@@ -39,7 +39,7 @@ std::string emptyExportSource(const MainPainter& m, ExportWhat what) {
   return {};
 }
 
-ExportWhat firstExportSource(const MainPainter& m) {
+ExportWhat firstExportSource(const ExportSources& m) {
   return noResults(m) ? ExportWhat::WorkingImage : ExportWhat::Results;
 }
 

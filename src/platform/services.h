@@ -13,7 +13,7 @@
 namespace dolvane {
 
 // What the program asks of the desktop. The core only ever sees these; Qt
-// implements them in platform/qt, tests use scripted fakes.
+// implements them in qt/, tests use scripted fakes.
 
 // A file dialog that remembers the folder it was last used in.
 class FileDialog {
@@ -167,6 +167,19 @@ class RandomSource {
  public:
   virtual ~RandomSource() = default;
   virtual float next() = 0;
+};
+
+// What the program needs from the desktop.
+struct Services {
+  FileDialog& fileDialog;       // CD1, the main window's file dialog
+  FileDialog& sheetFileDialog;  // frmSpriteSheet's CD1, the sprite sheet window's own
+  ColourDialog& colourDialog;
+  MessageBoxes& messages;
+  SettingsStore& settings;
+  PictureFiles& files;
+  WindowHost& windows;
+  RandomSource& rnd;
+  std::string programFolder;  // without a trailing "/"
 };
 
 }  // namespace dolvane

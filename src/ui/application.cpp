@@ -7,7 +7,7 @@
 #include <QResource>
 
 #include "platform/app_title.h"
-#include "platform/qt/temporary_files.h"
+#include "qt/temporary_files.h"
 #include "ui/about_window.h"
 #include "ui/file_entries.h"
 #include "ui/help_window.h"
@@ -108,7 +108,9 @@ Application::Application(std::string programFolder, BuiltInLists builtIn)
       recordedFileDialog_,     recordedSheetFileDialog_, colourDialog_, messages_, settings_, files_, windows_, rnd_,
       std::move(programFolder)};
   model_ = std::make_unique<MainPainter>(services, std::move(builtIn));
-  colours_ = std::make_unique<PartColours>(*model_);
+  colours_ = std::make_unique<PartColours>(PartColoursUses{model_->builder, model_->randomBuild, model_->parts,
+                                                           model_->catalogue, model_->palette, model_->services()});
+  model_->joinStartUpAndShutdown([this] { colours_->readSettings(); }, [this] { colours_->writeSettings(); });
   exports_ = std::make_unique<ExportMenu>(
       *model_, ExportServices{recordedPictureCd_, recordedCharacterCd_, exportDialog_, dataFiles_}, &colours_->mapping);
   paletteFiles_ = std::make_unique<PaletteFiles>(model_->palette, recordedPaletteCd_, dataFiles_, messages_);

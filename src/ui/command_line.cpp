@@ -13,8 +13,8 @@
 #include "export/export_picture.h"
 #include "export/file_names.h"
 #include "platform/path_text.h"
-#include "platform/qt/qt_data_files.h"
-#include "platform/qt/qt_picture_files.h"
+#include "qt/qt_data_files.h"
+#include "qt/qt_picture_files.h"
 #include "ui/application.h"
 
 namespace dolvane {

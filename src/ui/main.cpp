@@ -6,7 +6,7 @@
 
 #include "app/version.h"
 #include "platform/path_text.h"
-#include "platform/qt/checked_write.h"
+#include "qt/checked_write.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/display_check.h"

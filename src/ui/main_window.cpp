@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "ui/drop_down_box.h"
+#include "ui/slot_accessible.h"
 
 namespace dolvane {
 
@@ -19,6 +20,8 @@ MainWindow::MainWindow(MainPainter& model, ExportMenu& exports)
   client_->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(client_);
   buildMenus();
+  // Before the first slot frame takes its title, which fixes what assistive tools see of it.
+  installSlotAccessibility();
   buildEditorControls(*this);
   buildPartControls(*this);
   buildStripControls(*this);

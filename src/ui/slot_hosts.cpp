@@ -1,23 +1,18 @@
 #include "ui/slot_hosts.h"
 
-#include "ui/slot_accessible.h"
-
 namespace dolvane {
 
 SlotFrame::SlotFrame(QWidget* parent, const QRect& place, const QString& caption, const QString& toolTip)
     : SlotHost(parent) {
-  installSlotAccessibility();
   // The title only now, when the frame is a SlotFrame: setting it tells assistive
-  // tools, which then take the frame's accessibility object for good.
+  // tools, which then take the frame's accessibility object for good (the window
+  // installs the slots' accessibility before it makes any frame).
   setTitle(caption);
   setGeometry(place);
   setToolTip(toolTip);
 }
 
-SlotBox::SlotBox(QWidget* parent, const QRect& place) : SlotHost(parent) {
-  installSlotAccessibility();
-  setGeometry(place);
-}
+SlotBox::SlotBox(QWidget* parent, const QRect& place) : SlotHost(parent) { setGeometry(place); }
 
 const PaintedSlots* paintedSlotsOf(const QObject* widget) {
   if (const auto* frame = qobject_cast<const SlotFrame*>(widget)) return &frame->paintedSlots();

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/qt/qt_convert.h"
+#include "qt/qt_convert.h"
 #include "ui/picture_button.h"
 
 namespace dolvane {

@@ -75,7 +75,7 @@ TEST_F(BatchTest, CrowdsAreTheRandomButtonsWithTheSameGenerator) {
     test::Harness h(false);
     Rnd windowRnd(7);
     MainPainter m = windowModel(h, windowRnd);
-    PartColours colours(m);
+    test::JoinedPartColours colours(m);
     m.Form_Load();
     m.randomBuild.options = c.options;
     colours.Check1_Click(c.randomColours);

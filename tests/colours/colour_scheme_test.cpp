@@ -79,7 +79,7 @@ struct SchemeRig {
   test::FeatureHarness f{false};
   Rnd rnd;
   MainPainter m;
-  PartColours colours{m};
+  test::JoinedPartColours colours{m};
   explicit SchemeRig(std::uint32_t seed)
       : rnd(seed),
         m(Services{f.h.fileDialog, f.h.sheetFileDialog, f.h.colour, f.h.messages, f.h.settings, f.h.files, f.h.windows,

@@ -236,7 +236,7 @@ struct RandomRun {
   MainPainter m{
       Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, h.files, h.windows, rnd, "/opt"},
       test::builtInFromSourceTree()};
-  std::optional<PartColours> colours;
+  std::optional<test::JoinedPartColours> colours;
   explicit RandomRun(bool withColours) {
     if (withColours) colours.emplace(m);
     m.Form_Load();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/qt_picture_files.h"
+#include "qt/qt_picture_files.h"
 #include "support/fakes.h"
 
 int main(int argc, char** argv) {

@@ -9,7 +9,7 @@
 #include "colours/part_colours.h"
 #include "parts/parts_fixtures.h"
 #include "platform/rnd.h"
-#include "support/fakes.h"
+#include "support/features.h"
 
 namespace dolvane {
 namespace {
@@ -31,7 +31,7 @@ struct ButtonRig {
   test::Harness h{false};
   CountedRnd rnd;
   MainPainter m;
-  PartColours colours{m};
+  test::JoinedPartColours colours{m};
   explicit ButtonRig(std::optional<std::uint32_t> seed)
       : rnd(seed),
         m(Services{h.fileDialog, h.sheetFileDialog, h.colour, h.messages, h.settings, h.files, h.windows, rnd, "/opt"},

@@ -8,11 +8,20 @@
 
 namespace dolvane::test {
 
+// Part colours hooked into a model's builds and joined to its start-up and shutdown,
+// as the program's are.
+struct JoinedPartColours : PartColours {
+  explicit JoinedPartColours(MainPainter& m)
+      : PartColours({m.builder, m.randomBuild, m.parts, m.catalogue, m.palette, m.services()}) {
+    m.joinStartUpAndShutdown([this] { readSettings(); }, [this] { writeSettings(); });
+  }
+};
+
 struct FeatureHarness {
   Harness h;
   ScriptedFileDialog paletteDialog;
   MemoryDataFiles dataFiles;
-  PartColours colours{h.model};
+  JoinedPartColours colours{h.model};
   PaletteFiles paletteFiles{h.model.palette, paletteDialog, dataFiles, h.messages};
 
   // Start-up runs once the features have joined it, as in the program.

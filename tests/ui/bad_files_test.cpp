@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/qt_convert.h"
+#include "qt/qt_convert.h"
 #include "support/pictures.h"
 #include "support/time_limits.h"
 #include "ui/hostile_pictures.h"

@@ -17,7 +17,7 @@
 #include "export/character_state.h"
 #include "export/export_output.h"
 #include "export/layouts.h"
-#include "platform/qt/qt_picture_files.h"
+#include "qt/qt_picture_files.h"
 #include "support/features.h"
 #include "support/hostile_inputs.h"
 #include "support/time_limits.h"

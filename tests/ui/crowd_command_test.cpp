@@ -9,8 +9,8 @@
 
 #include "batch/jobs.h"
 #include "export/character_file.h"
-#include "platform/qt/qt_data_files.h"
-#include "platform/qt/qt_picture_files.h"
+#include "qt/qt_data_files.h"
+#include "qt/qt_picture_files.h"
 #include "support/fakes.h"
 #include "ui/application.h"
 

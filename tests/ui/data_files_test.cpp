@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/qt/qt_data_files.h"
+#include "qt/qt_data_files.h"
 
 namespace dolvane {
 namespace {

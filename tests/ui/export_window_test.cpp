@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "export/character_state.h"
-#include "platform/qt/qt_data_files.h"
-#include "platform/qt/qt_picture_files.h"
+#include "qt/qt_data_files.h"
+#include "qt/qt_picture_files.h"
 #include "support/export_fakes.h"
 #include "ui/export_dialog.h"
 #include "ui/main_window.h"

@@ -16,7 +16,7 @@
 
 #include "batch/jobs.h"
 #include "export/export_menu.h"
-#include "platform/qt/qt_data_files.h"
+#include "qt/qt_data_files.h"
 #include "real_files_rig.h"
 #include "scratch_disk.h"
 #include "support/export_fakes.h"

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "platform/qt/qt_picture_files.h"
-#include "platform/qt/qt_services.h"
+#include "qt/qt_picture_files.h"
+#include "qt/qt_services.h"
 #include "support/fakes.h"
 
 namespace dolvane {

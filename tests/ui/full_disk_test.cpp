@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "platform/qt/qt_settings_store.h"
+#include "qt/qt_settings_store.h"
 #include "real_files_rig.h"
 #include "scratch_disk.h"
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/qt/qt_convert.h"
+#include "qt/qt_convert.h"
 #include "support/export_fakes.h"
 #include "support/features.h"
 #include "ui/main_window.h"

@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "platform/qt/qt_convert.h"
+#include "qt/qt_convert.h"
 #include "ui/real_files_rig.h"
 
 namespace dolvane {

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "platform/qt/qt_convert.h"
+#include "qt/qt_convert.h"
 #include "support/export_fakes.h"
 #include "ui/main_window.h"
 #include "ui/shown_main_window.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "platform/qt/qt_picture_files.h"
+#include "qt/qt_picture_files.h"
 #include "support/fakes.h"
 
 namespace dolvane::test {

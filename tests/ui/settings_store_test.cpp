@@ -20,7 +20,7 @@
 #include <functional>
 
 #include "app/settings.h"
-#include "platform/qt/qt_settings_store.h"
+#include "qt/qt_settings_store.h"
 #include "scratch_disk.h"
 
 namespace dolvane {

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "platform/qt/qt_convert.h"
+#include "qt/qt_convert.h"
 #include "support/fakes.h"
 #include "ui/image_magick.h"
 #include "ui/real_files_rig.h"

@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "platform/qt/checked_write.h"
-#include "platform/qt/qt_data_files.h"
-#include "platform/qt/qt_picture_files.h"
-#include "platform/qt/qt_services.h"
+#include "qt/checked_write.h"
+#include "qt/qt_data_files.h"
+#include "qt/qt_picture_files.h"
+#include "qt/qt_services.h"
 #include "real_files_rig.h"
 #include "scratch_disk.h"
 

@@ -1,6 +1,6 @@
 // The write set on real files: its temporaries' names, what it does when it is
 // dropped or a rename fails, and the tidying of temporaries that stopped runs left.
-#include "platform/qt/write_set.h"
+#include "qt/write_set.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <climits>
 
-#include "platform/qt/temporary_files.h"
+#include "qt/temporary_files.h"
 #include "scratch_disk.h"
 
 namespace dolvane {

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_picture_files.h"
+#include "qt/qt_picture_files.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -12,10 +12,10 @@
 #include "export/png_encoding.h"
 #include "platform/bmp_check.h"
 #include "platform/picture_bounds.h"
-#include "platform/qt/checked_write.h"
-#include "platform/qt/plain_file.h"
-#include "platform/qt/qt_convert.h"
-#include "platform/qt/write_set.h"
+#include "qt/checked_write.h"
+#include "qt/plain_file.h"
+#include "qt/qt_convert.h"
+#include "qt/write_set.h"
 
 namespace dolvane {
 

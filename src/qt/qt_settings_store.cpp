@@ -1,4 +1,4 @@
-#include "platform/qt/qt_settings_store.h"
+#include "qt/qt_settings_store.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/qt/checked_write.h"
+#include "qt/checked_write.h"
 
 namespace dolvane {
 

@@ -1,9 +1,9 @@
-#include "platform/qt/checked_write.h"
+#include "qt/checked_write.h"
 
 #include <QFile>
 #include <csignal>
 
-#include "platform/qt/write_set.h"
+#include "qt/write_set.h"
 
 namespace dolvane {
 

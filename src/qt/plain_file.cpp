@@ -1,4 +1,4 @@
-#include "platform/qt/plain_file.h"
+#include "qt/plain_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

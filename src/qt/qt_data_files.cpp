@@ -1,4 +1,4 @@
-#include "platform/qt/qt_data_files.h"
+#include "qt/qt_data_files.h"
 
 #include <sys/stat.h>
 
@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/qt/checked_write.h"
-#include "platform/qt/plain_file.h"
-#include "platform/qt/write_set.h"
+#include "qt/checked_write.h"
+#include "qt/plain_file.h"
+#include "qt/write_set.h"
 
 namespace dolvane {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/temporary_files.h"
+#include "qt/temporary_files.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

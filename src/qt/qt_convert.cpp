@@ -1,4 +1,4 @@
-#include "platform/qt/qt_convert.h"
+#include "qt/qt_convert.h"
 
 namespace dolvane {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/write_set.h"
+#include "qt/write_set.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <random>
 
-#include "platform/qt/temporary_files.h"
+#include "qt/temporary_files.h"
 
 namespace dolvane {
 

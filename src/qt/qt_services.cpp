@@ -1,4 +1,4 @@
-#include "platform/qt/qt_services.h"
+#include "qt/qt_services.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QToolTip>
 
-#include "platform/qt/qt_convert.h"
+#include "qt/qt_convert.h"
 
 namespace dolvane {
 
