@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/settings.h"
+#include "platform/app_title.h"
 
 namespace dolvane {
 
@@ -51,8 +52,10 @@ void MainPainter::Form_QueryUnload() {
   writeSettings(services_.settings, customSets.customSetPath, palette);
   writeRandomOptions(services_.settings, randomBuild.options);
   for (const auto& unload : onUnload_) unload();
-  // Everything saved above, and what the features saved earlier, in one write.
-  services_.settings.flush();
+  // Everything saved above, and what the features saved earlier, in one write; a
+  // write that failed is told here, the one place the settings are written from.
+  if (const SaveResult written = services_.settings.flush(); !written.ok())
+    services_.messages.showOk(written.error, kAppTitle);
   services_.windows.unloadAll();
 }
 

@@ -171,11 +171,10 @@ SaveResult QtSettingsStore::flush() {
   for (auto& [app, f] : files_) {
     if (f.changed.empty() && f.handedBack.empty()) continue;
     SaveResult r = write(fileFor(app), f);
-    if (r.ok()) f.changed = f.handedBack = IniText();
-    if (!r.ok()) {
-      std::fprintf(stderr, "dolvane: %s\n", r.error.c_str());
-      if (result.ok()) result = r;
-    }
+    if (r.ok())
+      f.changed = f.handedBack = IniText();
+    else if (result.ok())
+      result = r;
   }
   return result;
 }

@@ -51,6 +51,19 @@ TEST(StartUp, StoredValuesAreReadAndWrittenBack) {
   EXPECT_EQ(h.windows.calls.back(), "unloadAll");
 }
 
+TEST(StartUp, SettingsThatCannotBeWrittenAtCloseAreToldOnceAndTheCloseGoesOn) {
+  Harness h;
+  h.settings.flushError = "The settings file /home/ann/dolvane.ini was not written: it stayed locked";
+  h.model.Form_QueryUnload();
+  ASSERT_EQ(h.messages.notices.size(), 1u);
+  EXPECT_EQ(h.messages.notices[0].prompt, h.settings.flushError);
+  EXPECT_EQ(h.windows.calls.back(), "unloadAll");
+
+  Harness fine;
+  fine.model.Form_QueryUnload();
+  EXPECT_TRUE(fine.messages.notices.empty());
+}
+
 TEST(StartUp, AStoredEmptyFolderBecomesTheSeparator) {
   Harness h(false);
   h.settings.values[key("customSetPath")] = "";

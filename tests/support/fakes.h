@@ -80,7 +80,9 @@ class MemorySettings : public SettingsStore {
             const std::string& value) override {
     pending[app + "/" + section + "/" + key] = value;
   }
+  std::string flushError;  // when set, flush() writes nothing and says this
   SaveResult flush() override {
+    if (!flushError.empty()) return {flushError};
     pending.merge(values);
     values.swap(pending);
     pending.clear();
