@@ -180,8 +180,8 @@ TEST_F(CustomSetTest, PosesLoadBesideTheirPartsAndABadOneIsNamedWhileTheRestLoad
   files[pose("/sets/p/", 168, "stepB")] = Picture(300, 2, kRed);    // side legs: too large
   files[pose("/sets/p/", 13, "stepA")] = a;                         // heads take no poses
   files.erase(file("/sets/p/", 75));                                // the front legs range stops at slot 75 ...
-  files[pose("/sets/p/", 77, "stepA")] = a;  // ... so slot 77 keeps its picture and takes no pose
-  m.parts.setPoses(78, {b, a});              // and slot 78 keeps the poses of the picture it keeps
+  files[pose("/sets/p/", 77, "stepA")] = a;                         // ... so slot 77 keeps its picture and its poses
+  m.parts.setPoses(77, {b, a});
   const std::vector<Picture> before = slotPictures();
 
   h.fileDialog.answers = {"/sets/p/bmp12.bmp"};
@@ -203,9 +203,8 @@ TEST_F(CustomSetTest, PosesLoadBesideTheirPartsAndABadOneIsNamedWhileTheRestLoad
       {156, PoseStep::a, std::nullopt},
       {168, PoseStep::b, std::nullopt},
       {13, PoseStep::a, std::nullopt},
-      {77, PoseStep::a, std::nullopt},
-      {78, PoseStep::a, b},
-      {78, PoseStep::b, a},
+      {77, PoseStep::a, b},
+      {77, PoseStep::b, a},
   };
   for (const Case& c : cases) EXPECT_EQ(poseOf(c.slot, c.step), c.expected) << c.slot << " " << poseStepName(c.step);
 
@@ -220,7 +219,16 @@ TEST_F(CustomSetTest, PosesLoadBesideTheirPartsAndABadOneIsNamedWhileTheRestLoad
   EXPECT_EQ(h.messages.notices[0].title, "Dolvane");
 }
 
-TEST_F(CustomSetTest, PosesAreSavedBesideTheirPartsAndReadBack) {
+// The built-in set as if it shipped no poses, so that only the poses given here are saved.
+BuiltInLists withoutPoses() {
+  BuiltInLists lists = test::builtInFromSourceTree();
+  lists.poses = {};
+  return lists;
+}
+
+TEST(CustomSetPoses, PosesAreSavedBesideTheirPartsAndReadBack) {
+  Harness h(true, withoutPoses());
+  MainPainter& m = h.model;
   const Picture a = numbered(1, kRed), b = numbered(2, kRed);
   m.parts.setPoses(72, {a, b});
   m.parts.setPoses(144, {a, std::nullopt});
@@ -240,7 +248,7 @@ TEST_F(CustomSetTest, PosesAreSavedBesideTheirPartsAndReadBack) {
   // The old pose file would give the new picture a pose of the old one.
   EXPECT_EQ(files.at(pose("/sets/s/", 73, "stepA")), m.parts.slot(73).image());
 
-  Harness fresh;
+  Harness fresh(true, withoutPoses());
   fresh.files.files = files;
   fresh.fileDialog.answers = {"/sets/s/bmp12.bmp"};
   fresh.model.mnuToolLoadSet_Click();
@@ -250,7 +258,7 @@ TEST_F(CustomSetTest, PosesAreSavedBesideTheirPartsAndReadBack) {
   EXPECT_TRUE(fresh.messages.notices.empty());
 
   // A failed pose file counts with the part files.
-  Harness failing;
+  Harness failing(true, withoutPoses());
   failing.model.parts.setPoses(72, {a, b});
   failing.files.failing = {pose("/sets/f/", 72, "stepB")};
   failing.fileDialog.answers = {"/sets/f/set.bmp"};
