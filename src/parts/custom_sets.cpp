@@ -21,6 +21,21 @@ std::optional<Picture> partOf(std::optional<Picture> loaded) {
     loaded = loaded->cropped(std::min(loaded->width(), kSpriteSide), std::min(loaded->height(), kSpriteSide));
   return loaded;
 }
+
+// The poses of the set beside the file of `slot`; a file that is there but cannot
+// be taken is added to `refused` with the reason.
+PosePictures posesOf(PictureFiles& files, const std::string& folder, int slot, std::vector<std::string>& refused) {
+  PosePictures poses;
+  for (int k = 0; k < kPoseSteps; ++k) {
+    const std::string name = CustomSets::poseFileName(slot, static_cast<PoseStep>(k));
+    PictureRead read = files.loadAtMost(folder + name, kLargestPartFile);
+    if (read.ok())
+      poses[static_cast<std::size_t>(k)] = partOf(std::move(read.picture));
+    else if (!read.missing)
+      refused.push_back(name + ": " + read.error);
+  }
+  return poses;
+}
 }  // namespace
 
 bool CustomSets::chooseFolder(const std::optional<std::string>& chosen) {
@@ -43,7 +58,8 @@ std::string partSetFolder(const std::string& folder) {
   return folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }
 
-bool loadPartSet(PartSlots& parts, PictureFiles& files, const std::string& folder) {
+bool loadPartSet(PartSlots& parts, PictureFiles& files, const std::string& folder,
+                 std::vector<std::string>* refusedPoses) {
   parts.setName = folder;
   bool any = false;
   for (int n = 1; n <= kPartLists; ++n) {
@@ -57,14 +73,57 @@ bool loadPartSet(PartSlots& parts, PictureFiles& files, const std::string& folde
         break;
     any = any || list.count() > 0;
   }
+  std::vector<std::string> refused;
   for (int n = 1; n <= kPartLists; ++n) {
     const ImageList& list = parts.currentSetLists[static_cast<std::size_t>(n - 1)];
-    for (int j = 0; j < list.count(); ++j) parts.slot(PartSlots::firstSlotOf(n) + j).setPicture(list.picture(j + 1));
+    for (int j = 0; j < list.count(); ++j) {
+      const int s = PartSlots::firstSlotOf(n) + j;
+      parts.slot(s).setPicture(list.picture(j + 1));
+      if (PartSlots::takesPoses(s)) parts.setPoses(s, posesOf(files, folder, s, refused));
+    }
   }
+  if (refusedPoses) *refusedPoses = std::move(refused);
   return any;
 }
 
-void CustomSets::loadCustomSet() { loadPartSet(parts_, files_, customSetPath); }
+void CustomSets::reportRefusedPoses(const std::vector<std::string>& refused) {
+  // A folder full of bad files should not make a message taller than the screen.
+  constexpr std::size_t kNamed = 10;
+  std::string text =
+      "The set in the folder " + customSetPath + " was loaded without these pose pictures, which could not be read:";
+  for (std::size_t i = 0; i < refused.size() && i < kNamed; ++i) text += "\n" + refused[i];
+  if (refused.size() > kNamed) text += "\nand " + std::to_string(refused.size() - kNamed) + " more.";
+  messages_.showOk(text, kAppTitle);
+}
+
+int CustomSets::stagePoses(WriteSet& set, int& failed, std::string& reason) {
+  int staged = 0;
+  for (int s = PartSlots::kResults; s < PartSlots::kSlots; ++s) {
+    if (!PartSlots::takesPoses(s)) continue;
+    for (int k = 0; k < kPoseSteps; ++k) {
+      const auto step = static_cast<PoseStep>(k);
+      const std::string path = customSetPath + poseFileName(s, step);
+      const Picture* pose = parts_.pose(s, step);
+      // A pose file of an earlier save would give this slot's picture a pose that is
+      // not its own. It is overwritten with the still picture, which the walk shows
+      // where a part has no pose anyway; a read that takes no pixels says whether one is there.
+      if (!pose && !files_.loadAtMost(path, 0).missing) pose = &parts_.slot(s).image();
+      if (!pose) continue;
+      ++staged;
+      const SaveResult r = files_.stage(set, *pose, path);
+      if (r.ok()) continue;
+      ++failed;
+      if (reason.empty()) reason = r.error;
+    }
+  }
+  return staged;
+}
+
+void CustomSets::loadCustomSet() {
+  std::vector<std::string> refused;
+  loadPartSet(parts_, files_, customSetPath, &refused);
+  if (!refused.empty()) reportRefusedPoses(refused);
+}
 
 void CustomSets::saveCustomSet() {
   parts_.refreshPartLists();
@@ -79,17 +138,31 @@ void CustomSets::saveCustomSet() {
     if (r.ok()) continue;
     if (failed++ == 0) reason = r.error;
   }
+  const int stagedParts = kFiles - failed;
+  int posesFailed = 0;
+  const int poses = stagePoses(*set, posesFailed, reason);
   if (const CommitResult c = set->commit(); !c.ok()) {
-    if (failed == 0) reason = c.error;
-    failed = kFiles - c.placed;
+    if (failed == 0 && posesFailed == 0) reason = c.error;
+    // The part files are staged first, so they are also the first put in place.
+    failed = kFiles - std::min(c.placed, stagedParts);
+    posesFailed = poses - std::max(0, c.placed - stagedParts);
   }
-  if (failed == 0) {
+  if (failed == 0 && posesFailed == 0) {
     messages_.showOk("set saved", kAppTitle);
     return;
   }
-  messages_.showOk(std::to_string(failed) + " of the " + std::to_string(kFiles) +
-                       " part files could not be written to the folder " + customSetPath + " (" + reason + ").",
-                   kAppTitle);
+  messages_.showOk(saveFailedMessage(failed, posesFailed, poses, reason), kAppTitle);
+}
+
+// The part files are counted as they always were; pose pictures that failed too
+// are told after them.
+std::string CustomSets::saveFailedMessage(int failed, int posesFailed, int poses, const std::string& reason) const {
+  const std::string where = " could not be written to the folder " + customSetPath + " (" + reason + ").";
+  const std::string posesPart = std::to_string(posesFailed) + " of the " + std::to_string(poses) + " pose pictures";
+  if (failed == 0) return posesPart + where;
+  std::string text = std::to_string(failed) + " of the " + std::to_string(kFiles) + " part files" + where;
+  if (posesFailed > 0) text += " " + posesPart + " could not be written either.";
+  return text;
 }
 
 }  // namespace dolvane

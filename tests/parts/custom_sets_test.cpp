@@ -131,7 +131,11 @@ TEST_F(CustomSetTest, SavingOverASetReplacesItsFilesAndKeepsOthers) {
   EXPECT_TRUE(h.messages.questions.empty());
 }
 
-// Mended: "set saved" only when every file was written.
+void dropPoses(PartSlots& parts) {
+  for (int s = PartSlots::kResults; s < PartSlots::kSlots; ++s) parts.clearPoses(s);
+}
+
+// Mended: "set saved" only when every file was written. A set of part files alone.
 TEST_F(CustomSetTest, FilesThatCannotBeWrittenAreReportedNotCalledSaved) {
   struct Case {
     std::string failing, chosen;
@@ -145,6 +149,7 @@ TEST_F(CustomSetTest, FilesThatCannotBeWrittenAreReportedNotCalledSaved) {
   };
   for (const auto& c : cases) {
     Harness fresh;
+    dropPoses(fresh.model.parts);
     fresh.files.failing = {c.failing};
     fresh.fileDialog.answers = {c.chosen};
     fresh.model.mnuToolSaveSet_Click();
@@ -156,6 +161,7 @@ TEST_F(CustomSetTest, FilesThatCannotBeWrittenAreReportedNotCalledSaved) {
 
   // Every file staged, but the renames fail: nothing was saved, and it says so.
   Harness fresh;
+  dropPoses(fresh.model.parts);
   fresh.files.commitError = "Is a directory";
   fresh.fileDialog.answers = {"/sets/c/set.bmp"};
   fresh.model.mnuToolSaveSet_Click();
@@ -163,6 +169,130 @@ TEST_F(CustomSetTest, FilesThatCannotBeWrittenAreReportedNotCalledSaved) {
   EXPECT_EQ(fresh.messages.notices[0].prompt,
             "240 of the 240 part files could not be written to the folder /sets/c/ (Is a directory).");
   EXPECT_TRUE(fresh.files.files.empty());
+}
+
+// The built-in set has pose pictures: they are told after the part files, counted apart.
+TEST_F(CustomSetTest, PosePicturesThatCannotBeWrittenAreToldAfterThePartFiles) {
+  struct Case {
+    std::string failing, chosen, message;
+  } cases[] = {
+      {"/nowhere/", "/nowhere/set.bmp",
+       "240 of the 240 part files could not be written to the folder /nowhere/ (No such file or directory). 72 of "
+       "the 72 pose pictures could not be written either."},
+      {"/sets/d/bmp72-stepA.bmp", "/sets/d/set.bmp",
+       "1 of the 72 pose pictures could not be written to the folder /sets/d/ (No such file or directory)."},
+  };
+  for (const auto& c : cases) {
+    Harness fresh;
+    fresh.files.failing = {c.failing};
+    fresh.fileDialog.answers = {c.chosen};
+    fresh.model.mnuToolSaveSet_Click();
+    ASSERT_EQ(fresh.messages.notices.size(), 1u) << c.failing;
+    EXPECT_EQ(fresh.messages.notices[0].prompt, c.message);
+  }
+}
+
+std::string pose(const std::string& folder, int slot, const char* step) {
+  return folder + "bmp" + std::to_string(slot) + "-" + step + ".bmp";
+}
+
+TEST_F(CustomSetTest, PosesLoadBesideTheirPartsAndABadOneIsNamedWhileTheRestLoads) {
+  writeSet("/sets/p/");
+  const Picture a = numbered(1, kRed), b = numbered(2, kRed);
+  auto& files = h.files.files;
+  files[pose("/sets/p/", 72, "stepA")] = a;  // front legs: both steps
+  files[pose("/sets/p/", 72, "stepB")] = b;
+  files[pose("/sets/p/", 60, "stepA")] = Picture(20, 40, kRed);     // front arms: one step, cut and padded to 32 x 32
+  files[pose("/sets/p/", 156, "stepA")] = Picture(300, 300, kRed);  // side feet: too large
+  files[pose("/sets/p/", 168, "stepB")] = Picture(300, 2, kRed);    // side legs: too large
+  files[pose("/sets/p/", 13, "stepA")] = a;                         // heads take no poses
+  files.erase(file("/sets/p/", 75));                                // the front legs range stops at slot 75 ...
+  files[pose("/sets/p/", 77, "stepA")] = a;                         // ... so slot 77 keeps its picture and its poses
+  m.parts.setPoses(77, {b, a});
+  const std::vector<Picture> before = slotPictures();
+
+  h.fileDialog.answers = {"/sets/p/bmp12.bmp"};
+  m.mnuToolLoadSet_Click();
+
+  const auto poseOf = [&](int slot, PoseStep step) {
+    const Picture* p = m.parts.pose(slot, step);
+    return p ? std::optional<Picture>(*p) : std::nullopt;
+  };
+  struct Case {
+    int slot;
+    PoseStep step;
+    std::optional<Picture> expected;
+  } cases[] = {
+      {72, PoseStep::a, a},
+      {72, PoseStep::b, b},
+      {60, PoseStep::a, Picture(20, 40, kRed).cropped(32, 32)},
+      {60, PoseStep::b, std::nullopt},
+      {156, PoseStep::a, std::nullopt},
+      {168, PoseStep::b, std::nullopt},
+      {13, PoseStep::a, std::nullopt},
+      {77, PoseStep::a, b},
+      {77, PoseStep::b, a},
+  };
+  for (const Case& c : cases) EXPECT_EQ(poseOf(c.slot, c.step), c.expected) << c.slot << " " << poseStepName(c.step);
+
+  for (int s = 12; s < 252; ++s) {
+    const bool kept = s >= 75 && s < 84;
+    EXPECT_EQ(*m.parts.slot(s).picture(), kept ? before[static_cast<std::size_t>(s - 12)] : numbered(s, kBlue)) << s;
+  }
+  ASSERT_EQ(h.messages.notices.size(), 1u);
+  EXPECT_EQ(h.messages.notices[0].prompt,
+            "The set in the folder /sets/p/ was loaded without these pose pictures, which could not be read:\n"
+            "bmp156-stepA.bmp: too large\nbmp168-stepB.bmp: too large");
+  EXPECT_EQ(h.messages.notices[0].title, "Dolvane");
+}
+
+// The built-in set as if it shipped no poses, so that only the poses given here are saved.
+BuiltInLists withoutPoses() {
+  BuiltInLists lists = test::builtInFromSourceTree();
+  lists.poses = {};
+  return lists;
+}
+
+TEST(CustomSetPoses, PosesAreSavedBesideTheirPartsAndReadBack) {
+  Harness h(true, withoutPoses());
+  MainPainter& m = h.model;
+  const Picture a = numbered(1, kRed), b = numbered(2, kRed);
+  m.parts.setPoses(72, {a, b});
+  m.parts.setPoses(144, {a, std::nullopt});
+  m.parts.setPoses(73, {b, a});
+  m.parts.slot(73).setPicture(numbered(73));         // a new picture: the poses were not its own
+  h.files.files[pose("/sets/s/", 73, "stepA")] = a;  // left by an earlier save
+  h.fileDialog.answers = {"/sets/s/set.bmp"};
+  m.mnuToolSaveSet_Click();
+  ASSERT_EQ(h.messages.notices.size(), 1u);
+  EXPECT_EQ(h.messages.notices[0].prompt, "set saved");
+  const auto& files = h.files.files;
+  EXPECT_EQ(files.size(), 240u + 4u);
+  EXPECT_EQ(files.at(pose("/sets/s/", 72, "stepA")), a);
+  EXPECT_EQ(files.at(pose("/sets/s/", 72, "stepB")), b);
+  EXPECT_EQ(files.at(pose("/sets/s/", 144, "stepA")), a);
+  EXPECT_EQ(files.count(pose("/sets/s/", 144, "stepB")), 0u);
+  // The old pose file would give the new picture a pose of the old one.
+  EXPECT_EQ(files.at(pose("/sets/s/", 73, "stepA")), m.parts.slot(73).image());
+
+  Harness fresh(true, withoutPoses());
+  fresh.files.files = files;
+  fresh.fileDialog.answers = {"/sets/s/bmp12.bmp"};
+  fresh.model.mnuToolLoadSet_Click();
+  ASSERT_TRUE(fresh.model.parts.pose(72, PoseStep::b));
+  EXPECT_EQ(*fresh.model.parts.pose(72, PoseStep::b), b);
+  EXPECT_EQ(fresh.model.parts.pose(144, PoseStep::b), nullptr);
+  EXPECT_TRUE(fresh.messages.notices.empty());
+
+  // A failed pose file is counted among the pose pictures, not the part files.
+  Harness failing(true, withoutPoses());
+  failing.model.parts.setPoses(72, {a, b});
+  failing.files.failing = {pose("/sets/f/", 72, "stepB")};
+  failing.fileDialog.answers = {"/sets/f/set.bmp"};
+  failing.model.mnuToolSaveSet_Click();
+  ASSERT_EQ(failing.messages.notices.size(), 1u);
+  EXPECT_EQ(failing.messages.notices[0].prompt,
+            "1 of the 2 pose pictures could not be written to the folder /sets/f/ (No such file or directory).");
 }
 
 }  // namespace

@@ -112,6 +112,11 @@ std::map<int, QByteArray> filesOf(const QString& folder) {
   return files;
 }
 
+// These disks are sized for the part files alone, a set with no pose pictures.
+void dropPoses(test::RealFilesRig& r) {
+  for (int s = 12; s < 252; ++s) r.m.parts.clearPoses(s);
+}
+
 void markEverySlot(test::RealFilesRig& r, Colour c) {
   for (int s = 12; s < 252; ++s) r.m.parts.slot(s).pset(s % 32, 5, c);
 }
@@ -120,6 +125,7 @@ TEST(FullDiskTest, ACustomSetOnAFullDiskKeepsTheOldSetAndSaysSo) {
   test::ScratchDisk disk(1200);
   if (!disk.mounted()) GTEST_SKIP() << disk.reason;
   test::RealFilesRig r;
+  dropPoses(r);
   r.m.customSets.customSetPath = disk.path().toStdString() + "/";
   r.m.customSets.saveCustomSet();
   ASSERT_EQ(r.lastNotice(), "set saved");
@@ -143,6 +149,7 @@ TEST(FullDiskTest, ACustomSetIntoASmallEmptyDiskWritesNoEmptyFiles) {
   test::ScratchDisk disk(600);
   if (!disk.mounted()) GTEST_SKIP() << disk.reason;
   test::RealFilesRig r;
+  dropPoses(r);
   QTemporaryDir roomy;
   r.m.customSets.customSetPath = roomy.path().toStdString() + "/";
   r.m.customSets.saveCustomSet();
