@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -142,38 +143,46 @@ QLayout* AnimationWindow::buildPlayControls() {
 
 QWidget* AnimationWindow::buildStripControls() {
   auto* group = new QGroupBox(QStringLiteral("IMGS strip"), this);
-  auto* row = new QHBoxLayout(group);
-  const std::array<QString, 2> names{QStringLiteral("First four slots"), QStringLiteral("Last four slots")};
+  auto* form = new QFormLayout;
+  const std::array<QString, 2> labels{QStringLiteral("Slots 1\u20134:"), QStringLiteral("Slots 5\u20138:")};
+  const std::array<QString, 2> names{QStringLiteral("Slots 1 to 4"), QStringLiteral("Slots 5 to 8")};
   for (std::size_t i = 0; i < stripFacings_.size(); ++i) {
     QComboBox* box = addCombo(group, i == 0 ? "firstFacing" : "secondFacing", names[i], facingCaptions());
     connect(box, &QComboBox::currentIndexChanged, this, [this, i](int f) {
       main_.run([this, i, f] { model_.stripFacings[i] = kShownFacings[static_cast<std::size_t>(f)]; });
     });
-    row->addWidget(new QLabel(i == 0 ? QStringLiteral("Slots 1-4:") : QStringLiteral("5-8:"), group));
-    row->addWidget(box);
+    form->addRow(labels[i], box);
     stripFacings_[i] = box;
   }
   auto* toStrip = new QPushButton(QStringLiteral("Frames to Strip"), group);
   toStrip->setObjectName(QStringLiteral("framesToStrip"));
   toStrip->setToolTip(QStringLiteral("The four walk frames of each facing chosen into the eight strip slots"));
   connect(toStrip, &QPushButton::clicked, this, [this] { main_.run([this] { model_.framesToStrip(); }); });
-  row->addWidget(toStrip);
-  row->addSpacing(12);
   playStrip_ = new QPushButton(QStringLiteral("Play Strip"), group);
   playStrip_->setObjectName(QStringLiteral("playStrip"));
   playStrip_->setCheckable(true);
   playStrip_->setToolTip(QStringLiteral("The eight strip slots played in turn at the pace of the walk"));
   connect(playStrip_, &QPushButton::toggled, this,
           [this](bool on) { main_.run([this, on] { model_.setPlayingStrip(on); }); });
-  row->addWidget(playStrip_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(toStrip);
+  buttons->addWidget(playStrip_);
+  form->addRow(buttons);
+
   strip_ = new FrameView(group);
   strip_->setObjectName(QStringLiteral("strip"));
   strip_->setAccessibleName(QStringLiteral("Strip"));
-  row->addWidget(strip_);
   stripFrame_ = new QLabel(group);
   stripFrame_->setObjectName(QStringLiteral("stripFrame"));
-  row->addWidget(stripFrame_);
+  stripFrame_->setAlignment(Qt::AlignHCenter);
+  auto* played = new QVBoxLayout;
+  played->addWidget(strip_, 0, Qt::AlignHCenter);
+  played->addWidget(stripFrame_);
+
+  auto* row = new QHBoxLayout(group);
+  row->addLayout(form);
   row->addStretch();
+  row->addLayout(played);
   return group;
 }
 
