@@ -188,7 +188,9 @@ TEST_F(AnimationWindowTest, TheTimerStepsTheFramesAndPauseAndPlayStripReachIt) {
 TEST_F(AnimationWindowTest, OnlyViewsWhoseFrameChangedRepaintAndTheWholeWindowPaintsQuickly) {
   ASSERT_TRUE(open());
   named<QPushButton>(QStringLiteral("play"))->click();
-  QApplication::processEvents();
+  // Showing lays the window out and paints it over a few turns of the event loop.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+  QTest::qWait(50);
   std::array<PaintCounter, kFacings + 1> counters;
   std::array<QWidget*, kFacings + 1> views{view(Facing::down), view(Facing::left), view(Facing::right),
                                            view(Facing::up), named<FrameView>(QStringLiteral("strip"))};
