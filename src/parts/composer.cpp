@@ -10,8 +10,8 @@ using Pixels = std::array<Colour, kPartPixels>;
 
 // Both pixels are read every time and the rows do not overlap, so the select
 // needs no branch and the compiler vectorises it.
-void selectOver(Colour* __restrict under, const Colour* __restrict over, Colour key) {
-  for (std::size_t i = 0; i < kPartPixels; ++i) {
+void selectOver(Colour* __restrict under, const Colour* __restrict over, Colour key, std::size_t n = kPartPixels) {
+  for (std::size_t i = 0; i < n; ++i) {
     const Colour o = over[i];
     const Colour u = under[i];
     under[i] = o != key ? o : u;
@@ -40,6 +40,25 @@ void overlayPixels(std::span<Colour, kPartPixels> below, std::span<const Colour,
   if (below.data() != part.data()) selectOver(below.data(), part.data(), key);
 }
 
+void overlayPixelsMoved(std::span<Colour, kPartPixels> below, std::span<const Colour, kPartPixels> part, Colour key,
+                        int dy) {
+  if (dy == 0) {
+    overlayPixels(below, part, key);
+    return;
+  }
+  if (dy >= kSpriteSide || dy <= -kSpriteSide || below.data() == part.data()) return;
+  const auto shift = static_cast<std::size_t>(dy > 0 ? dy : -dy) * kSpriteSide;
+  const std::size_t n = kPartPixels - shift;
+  if (dy > 0)
+    selectOver(below.data() + shift, part.data(), key, n);
+  else
+    selectOver(below.data(), part.data() + shift, key, n);
+}
+
+void mirrorPixels(std::span<Colour, kPartPixels> pixels) {
+  for (auto row = pixels.begin(); row != pixels.end(); row += kSpriteSide) std::reverse(row, row + kSpriteSide);
+}
+
 LayOrder layOrderOf(const std::array<int, kCategories>& orders) {
   std::array<int, kOrderValues> laid;
   laid.fill(-1);
@@ -55,7 +74,9 @@ LayOrder layOrderOf(const std::array<int, kCategories>& orders) {
 
 LayOrder sideLayOrder() { return {kSideSequence, kCategories}; }
 
-Picture composeView(const LayOrder& order, const ViewParts& parts) {
+Picture composeView(const LayOrder& order, const ViewParts& parts) { return composeView(order, parts, ViewMoves{}); }
+
+Picture composeView(const LayOrder& order, const ViewParts& parts, const ViewMoves& moves) {
   Pixels below;
   below.fill(kWhite);
   Pixels scratch, recoloured;
@@ -64,11 +85,13 @@ Picture composeView(const LayOrder& order, const ViewParts& parts) {
     const Picture* picture = parts.pictures[static_cast<std::size_t>(indexOf(c))];
     if (!picture) continue;
     const auto part = partPixelsOf(*picture, scratch, parts.key);
+    const int dy = moves.dy[static_cast<std::size_t>(indexOf(c))];
     if (parts.recolour && parts.recolour->recolour(c, part, recoloured, parts.key))
-      overlayPixels(below, recoloured, parts.key);
+      overlayPixelsMoved(below, recoloured, parts.key, dy);
     else
-      overlayPixels(below, part, parts.key);
+      overlayPixelsMoved(below, part, parts.key, dy);
   }
+  if (moves.mirrored) mirrorPixels(below);
   Picture view(kSpriteSide, kSpriteSide);
   std::copy(below.begin(), below.end(), view.row(0));
   return view;

@@ -18,6 +18,12 @@ inline constexpr std::size_t kPartPixels = std::size_t{kSpriteSide} * kSpriteSid
 // The same rule on the pixels of two 32 x 32 pictures: each part pixel that is not `key` replaces the
 // one below. A plain select, so the compiler can vectorise it.
 void overlayPixels(std::span<Colour, kPartPixels> below, std::span<const Colour, kPartPixels> part, Colour key);
+// The same with the part moved `dy` rows down (up when negative): its rows that leave
+// the 32 x 32 are lost, and the rows it uncovers lay nothing, as if of colour `key`.
+void overlayPixelsMoved(std::span<Colour, kPartPixels> below, std::span<const Colour, kPartPixels> part, Colour key,
+                        int dy);
+// Each row of the pixels reversed: the picture mirrored left to right.
+void mirrorPixels(std::span<Colour, kPartPixels> pixels);
 
 // The pixels of a 32 x 32 picture with a buffer as they are; of any other picture
 // its top-left 32 x 32 in `scratch`, with `outside` where it does not reach.
@@ -55,5 +61,14 @@ struct ViewParts {
   const PartRecolour* recolour = nullptr;
 };
 Picture composeView(const LayOrder& order, const ViewParts& parts);
+
+// How a view's parts are moved: each category `dy` rows lower (higher when
+// negative), as overlayPixelsMoved() lays it, and the view mirrored left to right
+// once composed. The default moves nothing.
+struct ViewMoves {
+  std::array<int, kCategories> dy{};
+  bool mirrored = false;
+};
+Picture composeView(const LayOrder& order, const ViewParts& parts, const ViewMoves& moves);
 
 }  // namespace dolvane

@@ -38,8 +38,20 @@ class PartSlots {
   Surface& slot(int i) { return slots[static_cast<std::size_t>(i)]; }
   const Surface& slot(int i) const { return slots[static_cast<std::size_t>(i)]; }
 
-  // The built-in pictures into the part slots (as many as each list holds)
-  // and every choice back to variant 0.
+  // Pose pictures belong to the still picture a slot showed when they were given:
+  // once anything replaces that picture, the slot has none. Only the slots of the
+  // legs, feet and arms ranges, front and side, take them.
+  static bool takesPoses(int slot) { return slot >= kResults && slot < kSlots && listTakesPoses(slot / kVariants - 1); }
+  // The slot's pose for `step`, or null for none.
+  const Picture* pose(int slot, PoseStep step) const;
+  // The poses for the picture the slot shows now, each cut or padded to 32 x 32 as
+  // the slot shows its picture; a slot that takes none keeps none.
+  void setPoses(int slot, PosePictures poses);
+  void clearPoses(int slot) { setPoses(slot, {}); }
+  bool hasPoses(int slot) const { return pose(slot, PoseStep::a) || pose(slot, PoseStep::b); }
+
+  // The built-in pictures and their poses into the part slots (as many as each
+  // list holds) and every choice back to variant 0.
   void loadDefaultSet(Catalogue& choices);
   // The slots' pictures appended to the current-set lists; a list ends at
   // the first slot of its range without a picture.
@@ -48,6 +60,11 @@ class PartSlots {
   void refreshPartLists();
 
  private:
+  struct SlotPoses {
+    PosePictures steps;
+    std::optional<Picture> still;  // the picture they were given for
+  };
+  std::vector<SlotPoses> poses_;
   BuiltInLists builtIn_;
 };
 
