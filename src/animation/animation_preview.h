@@ -65,6 +65,8 @@ class AnimationPreview {
   struct Sources {
     CharacterRecipe recipe;
     std::array<std::uint64_t, kCategories> frontRevisions{}, sideRevisions{};
+    // Pose pictures can be given to a slot without its picture changing.
+    std::array<PosePictures, kCategories> frontPoses{}, sidePoses{};
     bool operator==(const Sources&) const = default;
   };
   // A frame counter and the time, in half milliseconds, spent on its frame.

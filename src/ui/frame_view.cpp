@@ -24,16 +24,21 @@ const QBrush& checkerboard() {
   return brush;
 }
 
-QImage withoutKey(const Picture& frame, Colour key) {
-  QImage image(frame.width(), frame.height(), QImage::Format_ARGB32_Premultiplied);
+// The frame enlarged over the checkerboard, its transparent pixels showing the board.
+QImage composed(const Picture& frame, Colour key, int zoom) {
+  QImage clear(frame.width(), frame.height(), QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < frame.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    auto* line = reinterpret_cast<QRgb*>(clear.scanLine(y));
     for (int x = 0; x < frame.width(); ++x) {
       const Colour c = frame.uncheckedPixel(x, y);
       line[x] = c == key ? qRgba(0, 0, 0, 0) : toQRgb(c);
     }
   }
-  return image;
+  QImage out(kSpriteSide * zoom, kSpriteSide * zoom, QImage::Format_RGB32);
+  QPainter p(&out);
+  p.fillRect(out.rect(), checkerboard());
+  p.drawImage(QRect(0, 0, frame.width() * zoom, frame.height() * zoom), clear);
+  return out;
 }
 
 }  // namespace
@@ -55,7 +60,7 @@ void FrameView::showFrame(const Picture& frame, Colour key, int zoom) {
   } else if (key == key_ && frame == frame_) {
     return;
   }
-  if (key != key_ || !(frame == frame_)) image_ = withoutKey(frame, key);
+  image_ = composed(frame, key, zoom);
   frame_ = frame;
   key_ = key;
   update();
@@ -65,10 +70,10 @@ void FrameView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(palette().color(QPalette::Mid));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
-  const QRect inside = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-  p.setBrushOrigin(inside.topLeft());
-  p.fillRect(inside, checkerboard());
-  if (!image_.isNull()) p.drawImage(inside, image_);
+  if (image_.isNull())
+    p.fillRect(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin), checkerboard());
+  else
+    p.drawImage(kMargin, kMargin, image_);
 }
 
 }  // namespace dolvane

@@ -28,7 +28,7 @@ class FrameView : public QWidget {
   Picture frame_;
   Colour key_ = kNoColour;
   int zoom_ = 1;
-  QImage image_;  // the frame with the transparent pixels cleared, at its own size
+  QImage image_;  // what is painted inside the margin, made when the frame changes
 };
 
 }  // namespace dolvane

@@ -46,18 +46,24 @@ TEST_F(AnimationPreviewTest, FramesFollowEveryChoiceTheBuildReadsAndOnlyThose) {
          for (Colour c : t.frontPart(PartCategory::head).image().pixels())
            if (c != kWhite && c != kBlack) t.f.colours.mapping.set(PartCategory::head, c, kRed);
        }},
+      {"a pose picture",
+       [](AnimationPreviewTest& t) {
+         const Picture stride(32, 32, kBlue);
+         t.m.parts.setPoses(t.m.catalogue.frontSlot[indexOf(PartCategory::legs)], {stride, stride});
+       }},
+      // Last: once white is no longer transparent, each part's white hides those below it.
       {"the right colour", [](AnimationPreviewTest& t) { t.m.palette.rightColor = rgb(255, 255, 0); }},
   };
   preview.follow();
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);
-    const Picture before = preview.shown(Facing::down);
+    const AnimationFrames before = preview.frames();
     c.make(*this);
     EXPECT_TRUE(preview.follow());
     EXPECT_FALSE(preview.follow());
-    const Picture now = preview.shown(Facing::down);
-    EXPECT_FALSE(now == before);
-    EXPECT_TRUE(now == builtFront());
+    EXPECT_FALSE(preview.frames() == before);
+    // Standing still facing down is the build's front view.
+    EXPECT_TRUE(preview.frames()[frameIndex(Facing::down, Motion::idle, 0)] == builtFront());
     EXPECT_EQ(preview.key(), m.palette.rightColor);
     // The build itself, which only fills the result slots, is nothing to follow.
     EXPECT_FALSE(preview.follow());

@@ -97,9 +97,11 @@ TEST_F(AnimationWindowTest, TheEntryEndsThePartsMenuAndShowsOneModelessWindow) {
 
 TEST_F(AnimationWindowTest, FacingsShowTheFramesOverACheckerboardAndFollowVariantsAndPartColours) {
   ASSERT_TRUE(open());
-  named<QPushButton>(QStringLiteral("play"))->click();  // paused: the frames stay where they are
+  // Standing still and paused: facing down shows the build's front view.
+  named<QComboBox>(QStringLiteral("motion"))->setCurrentIndex(1);
+  named<QPushButton>(QStringLiteral("play"))->click();
   for (Facing f : {Facing::down, Facing::left, Facing::right, Facing::up})
-    EXPECT_TRUE(view(f)->shownFrame() == preview.frames()[frameIndex(f, Motion::walk, 0)]) << facingName(f);
+    EXPECT_TRUE(view(f)->shownFrame() == preview.frames()[frameIndex(f, Motion::idle, 0)]) << facingName(f);
   // At the default zoom of 4 a frame pixel is four on screen; the key shows the checkerboard.
   FrameView* down = view(Facing::down);
   EXPECT_EQ(down->width(), 2 + 32 * 4);
