@@ -89,6 +89,10 @@ TEST_F(AnimationWindowTest, TheEntryEndsThePartsMenuAndShowsOneModelessWindow) {
   EXPECT_EQ(shown->parentWidget(), &window);
   shown->close();
   EXPECT_FALSE(shown->isVisible());
+  // Hidden, it spends no time on frames nobody sees.
+  const int frame = preview.frame();
+  QTest::qWait(2 * kWalkMs);
+  EXPECT_EQ(preview.frame(), frame);
   AnimationWindow* first = shown;
   EXPECT_EQ(open(), first);
   EXPECT_TRUE(first->isVisible());
