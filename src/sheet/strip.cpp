@@ -55,6 +55,10 @@ void Strip::Command14_Click() {
   for (int i = 0; i < kSlots; ++i) empty(i);
 }
 
+void Strip::fillSlots(const std::array<Picture, kSlots>& pictures) {
+  for (int i = 0; i < kSlots; ++i) fill(i, pictures[static_cast<std::size_t>(i)]);
+}
+
 void Strip::Picture15_MouseUp(int index, int button) {
   if (index < 0 || index >= kSlots || !occupied(index)) return;
   if (button == 2) {

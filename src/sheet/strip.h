@@ -33,6 +33,8 @@ class Strip {
   void Command14_Click();
   // Right button deletes (after asking), any other loads into the editor.
   void Picture15_MouseUp(int index, int button);
+  // Every slot holds its picture of `pictures` now, kept as the commands above keep one.
+  void fillSlots(const std::array<Picture, kSlots>& pictures);
   // File > Save IMGS to strip.
   void mnuFileSaveStrip_Click();
 

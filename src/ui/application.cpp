@@ -9,6 +9,7 @@
 #include "platform/app_title.h"
 #include "qt/temporary_files.h"
 #include "ui/about_window.h"
+#include "ui/animation_window.h"
 #include "ui/file_entries.h"
 #include "ui/help_window.h"
 #include "ui/history_entries.h"
@@ -118,6 +119,8 @@ Application::Application(std::string programFolder, BuiltInLists builtIn)
   addPaletteEntries(*window_, *paletteFiles_);
   addPartColoursEntry(*window_, *colours_);
   addRandomOptionsEntry(*window_);
+  animation_ = std::make_unique<AnimationPreview>(*model_, &colours_->mapping);
+  addAnimationEntry(*window_, *animation_);
   colours_->setSchemeFolder(dataFiles_, schemeFolder(settings_));
   addHistoryEntries(*window_);
   addButtonShortcuts(*window_);

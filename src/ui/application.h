@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "animation/animation_preview.h"
 #include "app/main_painter.h"
 #include "app/recent_files.h"
 #include "colours/part_colours.h"
@@ -90,6 +91,7 @@ class Application {
   std::unique_ptr<PaletteFiles> paletteFiles_;
   std::unique_ptr<SessionKeeper> session_;
   std::unique_ptr<FileOpener> opener_;
+  std::unique_ptr<AnimationPreview> animation_;
 };
 
 // The built-in part pictures from the program's resources.

@@ -32,7 +32,7 @@ ENTRY_WEIGHT = 5
 # The ways to choose an entry: walk to it with the arrow keys, press its access key, or
 # click it where the open menu shows it.
 MENU_WAYS = [("arrows", 5), ("letter", 3), ("point", 3)]
-SECONDARY = ("sheet", "help", "about", "message", "colour", "popup", "export", "part_colours")
+SECONDARY = ("sheet", "help", "about", "message", "colour", "popup", "export", "part_colours", "animation")
 
 
 def weighted(rng, pairs):

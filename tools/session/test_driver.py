@@ -228,6 +228,7 @@ class ReadingWindows(unittest.TestCase):
             self.assertEqual(windows.kind_of("Dolvane", w, h, False), kind, (w, h))
         self.assertEqual(windows.kind_of("Export", 300, 200, False), "export")
         self.assertEqual(windows.kind_of("Part Colours", 700, 400, False), "part_colours")
+        self.assertEqual(windows.kind_of("Animation", 560, 420, False), "animation")
 
 
 class FakeLink:

@@ -24,6 +24,7 @@ KIND_BY_TITLE = {
     "Select Color": "colour",
     "Export": "export",
     "Part Colours": "part_colours",
+    "Animation": "animation",
 }
 
 _CHILD = re.compile(r'^\s+(0x[0-9a-f]+) (?:"([^"]*)"|\(has no name\)).*?\s(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s')
