@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "batch/animation_jobs.h"
 #include "batch/character_views.h"
 #include "batch/crowds.h"
 #include "batch/headless_painter.h"
@@ -76,9 +77,13 @@ JobResult runRender(const RenderJob& job, BatchServices s) {
   Rnd rnd;
   HeadlessPainter painter(s.builtIn, s.pictures, rnd);
   if (auto none = noPartFiles(painter, job.parts)) return failed(*none);
+  std::vector<OutputFile> files;
+  if (job.animations) {
+    if (auto problem = addRenderedAnimations(job, painter, *read.character, files)) return failed(*problem);
+    return written(files, s);
+  }
   const std::vector<Picture> views = chosenViews(renderCharacter(painter, *read.character), job.view);
 
-  std::vector<OutputFile> files;
   if (hasBmpEnding(job.output)) {
     files.push_back({job.output, sideBySide(views)});
   } else {
@@ -108,12 +113,17 @@ JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<v
     return failed("--distinct: only " + std::to_string(characters.size()) + " distinct characters were found");
 
   std::vector<Picture> views;
-  views.reserve(characters.size() * 3);
-  for (const RandomCharacter& c : characters) views.insert(views.end(), c.views.begin(), c.views.end());
+  if (job.animations) {
+    views = crowdAnimationFrames(painter, characters);
+  } else {
+    views.reserve(characters.size() * 3);
+    for (const RandomCharacter& c : characters) views.insert(views.end(), c.views.begin(), c.views.end());
+  }
   const Colour right = painter.model().palette.rightColor;
+  const ExportLayout layout = job.animations ? characterAnimationsLayout(views, job.columns, job.scale, job.spacing)
+                                             : charactersLayout(views, job.columns, job.scale, job.spacing);
   std::vector<OutputFile> files;
-  addExport(files, exportOutput(charactersLayout(views, job.columns, job.scale, job.spacing), keyColour(job.key, right),
-                                job.output, true, job.key == KeyChoice::Outside));
+  addExport(files, exportOutput(layout, keyColour(job.key, right), job.output, true, job.key == KeyChoice::Outside));
   if (!job.characters.empty() && !s.data.makeFolder(job.characters))
     return failed("--characters " + quoted(job.characters) + ": the folder cannot be made");
   if (!job.characters.empty())
