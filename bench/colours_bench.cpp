@@ -1,13 +1,16 @@
 // Part colours: a build with every colour of every chosen part mapped, beside the
-// same build without mappings, in the same run; and reading a large palette file.
+// same build without mappings, in the same run; the animation frames so mapped;
+// and reading a large palette file.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <chrono>
 
 #include "colours/chosen_colours.h"
+#include "colours/colour_mapping.h"
 #include "editor/tones.h"
 #include "palettes/palette_formats.h"
+#include "parts/animation.h"
 #include "support/features.h"
 
 namespace dolvane {
@@ -63,6 +66,20 @@ void BM_MappedOverPlainInTurn(benchmark::State& state) {
   state.counters["ratio"] = plainSeconds > 0 ? mappedSeconds / plainSeconds : 0;
 }
 BENCHMARK(BM_MappedOverPlainInTurn)->Unit(benchmark::kMicrosecond);
+
+// One character's 24 animation frames with every colour of every chosen part mapped.
+void BM_AnimationsWithMappingsInEveryCategory(benchmark::State& state) {
+  test::FeatureHarness f;
+  MainPainter& m = f.h.model;
+  state.counters["mappings"] = mapEveryCategory(f);
+  const MappedRecolour recolour(f.colours.mapping);
+  const CharacterRecipe recipe = recipeOf(m.catalogue, m.palette.rightColor);
+  for (auto _ : state) {
+    const AnimationFrames frames = composeAnimations(recipe, m.parts, &recolour);
+    benchmark::DoNotOptimize(frames[kAnimationFrames - 1].buffer());
+  }
+}
+BENCHMARK(BM_AnimationsWithMappingsInEveryCategory)->Unit(benchmark::kMicrosecond);
 
 // One part redrawn through three mappings: the cost a mapped category adds to each of its lays.
 void BM_RecolourOnePart(benchmark::State& state) {

@@ -1,6 +1,6 @@
 // The character builder: one build, one random build, the three views from the
-// composer alone, the thirty overlays of a build on their own, and a whole custom set written and read back through the
-// Qt picture files (in a tmpfs folder and in an ordinary disk folder).
+// composer alone, one character's animation frames, the thirty overlays of a build on their own, and a whole custom set
+// written and read back through the Qt picture files (in a tmpfs folder and in an ordinary disk folder).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "parts/animation.h"
 #include "parts/builder.h"
 #include "platform/qt/qt_picture_files.h"
 #include "platform/rnd.h"
@@ -64,6 +65,33 @@ void BM_ComposeThreeViews(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComposeThreeViews)->Unit(benchmark::kMicrosecond);
+
+// The default character with pose pictures for its walking parts (its still ones
+// mirrored, so each is a picture of its own to decode), as the shipped art will give.
+void givePoses(PartSlots& parts, const CharacterRecipe& recipe) {
+  for (const auto* slots : {&recipe.frontSlot, &recipe.sideSlot})
+    for (const std::int16_t s : *slots) {
+      if (!PartSlots::takesPoses(s)) continue;
+      const Picture& still = parts.slot(s).image();
+      Picture turned(kSpriteSide, kSpriteSide);
+      for (int y = 0; y < kSpriteSide; ++y)
+        for (int x = 0; x < kSpriteSide; ++x) turned.setPixel(kSpriteSide - 1 - x, y, still.pixel(x, y));
+      parts.setPoses(s, {turned, still.cropped(kSpriteSide, kSpriteSide)});
+    }
+}
+
+// One character's 24 animation frames: what the animation window redraws on a
+// change and what an export takes per character.
+void BM_ComposeAnimations(benchmark::State& state) {
+  test::Harness h;
+  const CharacterRecipe recipe = recipeOf(h.model.catalogue, h.model.palette.rightColor);
+  givePoses(h.model.parts, recipe);
+  for (auto _ : state) {
+    const AnimationFrames frames = composeAnimations(recipe, h.model.parts);
+    benchmark::DoNotOptimize(frames[kAnimationFrames - 1].buffer());
+  }
+}
+BENCHMARK(BM_ComposeAnimations)->Unit(benchmark::kMicrosecond);
 
 void BM_ThirtyOverlays(benchmark::State& state) {
   test::Harness h;

@@ -50,10 +50,60 @@ void CustomSets::loadCustomSet() {
       if (!list.add(s - first + 1, partOf(files_.loadAtMost(customSetPath + fileName(s), kLargestPartFile).picture)))
         break;
   }
+  std::vector<std::string> refused;
   for (int n = 1; n <= kPartLists; ++n) {
     const ImageList& list = parts_.currentSetLists[static_cast<std::size_t>(n - 1)];
-    for (int j = 0; j < list.count(); ++j) parts_.slot(PartSlots::firstSlotOf(n) + j).setPicture(list.picture(j + 1));
+    for (int j = 0; j < list.count(); ++j) {
+      const int s = PartSlots::firstSlotOf(n) + j;
+      parts_.slot(s).setPicture(list.picture(j + 1));
+      if (PartSlots::takesPoses(s)) parts_.setPoses(s, loadPoses(s, refused));
+    }
   }
+  if (!refused.empty()) reportRefusedPoses(refused);
+}
+
+PosePictures CustomSets::loadPoses(int slot, std::vector<std::string>& refused) {
+  PosePictures poses;
+  for (int k = 0; k < kPoseSteps; ++k) {
+    const std::string name = poseFileName(slot, static_cast<PoseStep>(k));
+    PictureRead read = files_.loadAtMost(customSetPath + name, kLargestPartFile);
+    if (read.ok())
+      poses[static_cast<std::size_t>(k)] = partOf(std::move(read.picture));
+    else if (!read.missing)
+      refused.push_back(name + ": " + read.error);
+  }
+  return poses;
+}
+
+void CustomSets::reportRefusedPoses(const std::vector<std::string>& refused) {
+  // A folder full of bad files should not make a message taller than the screen.
+  constexpr std::size_t kNamed = 10;
+  std::string text =
+      "The set in the folder " + customSetPath + " was loaded without these pose pictures, which could not be read:";
+  for (std::size_t i = 0; i < refused.size() && i < kNamed; ++i) text += "\n" + refused[i];
+  if (refused.size() > kNamed) text += "\nand " + std::to_string(refused.size() - kNamed) + " more.";
+  messages_.showOk(text, kAppTitle);
+}
+
+int CustomSets::stagePoses(WriteSet& set, int& failed, std::string& reason) {
+  int staged = 0;
+  for (int s = PartSlots::kResults; s < PartSlots::kSlots; ++s) {
+    if (!PartSlots::takesPoses(s)) continue;
+    for (int k = 0; k < kPoseSteps; ++k) {
+      const auto step = static_cast<PoseStep>(k);
+      const std::string path = customSetPath + poseFileName(s, step);
+      const Picture* pose = parts_.pose(s, step);
+      // A pose file of an earlier save would give this slot's picture a pose that is
+      // not its own. It is overwritten with the still picture, which the walk shows
+      // where a part has no pose anyway; a read that takes no pixels says whether one is there.
+      if (!pose && !files_.loadAtMost(path, 0).missing) pose = &parts_.slot(s).image();
+      if (!pose) continue;
+      ++staged;
+      const SaveResult r = files_.stage(set, *pose, path);
+      if (!r.ok() && failed++ == 0) reason = r.error;
+    }
+  }
+  return staged;
 }
 
 void CustomSets::saveCustomSet() {
@@ -69,15 +119,16 @@ void CustomSets::saveCustomSet() {
     if (r.ok()) continue;
     if (failed++ == 0) reason = r.error;
   }
+  const int files = kFiles + stagePoses(*set, failed, reason);
   if (const CommitResult c = set->commit(); !c.ok()) {
     if (failed == 0) reason = c.error;
-    failed = kFiles - c.placed;
+    failed = files - c.placed;
   }
   if (failed == 0) {
     messages_.showOk("set saved", kAppTitle);
     return;
   }
-  messages_.showOk(std::to_string(failed) + " of the " + std::to_string(kFiles) +
+  messages_.showOk(std::to_string(failed) + " of the " + std::to_string(files) +
                        " part files could not be written to the folder " + customSetPath + " (" + reason + ").",
                    kAppTitle);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "parts/part_slots.h"
 #include "platform/services.h"
@@ -8,7 +9,8 @@
 namespace dolvane {
 
 // Parts > Load / Save Custom Set: the part slots as a folder of bitmaps,
-// bmp12.bmp ... bmp251.bmp, one per slot.
+// bmp12.bmp ... bmp251.bmp, one per slot, and beside those of the walking parts
+// their pose pictures where the set has them, bmp60-stepA.bmp and bmp60-stepB.bmp.
 class CustomSets {
  public:
   static constexpr int kFiles = PartSlots::kSlots - PartSlots::kResults;
@@ -26,18 +28,30 @@ class CustomSets {
   void mnuToolSaveSet_Click();
 
   // Each range takes its files in slot order up to the first one that cannot
-  // be read; a range without its first file keeps its slots as they are.
+  // be read; a range without its first file keeps its slots as they are. Each
+  // slot that takes a file takes the poses beside it, none where there are no
+  // files; a pose file that is there but is no part picture is left out and
+  // named in one message once the set has loaded.
   void loadCustomSet();
-  // Writes what every part slot shows, the files that can be written as one write
-  // set. Says "set saved" only when all files were written, otherwise how many
-  // could not be and where.
+  // Writes what every part slot shows and the poses of those that have them,
+  // the files that can be written as one write set. Says "set saved" only when
+  // all files were written, otherwise how many could not be and where.
   void saveCustomSet();
 
   static std::string fileName(int slot) { return "bmp" + std::to_string(slot) + ".bmp"; }
+  static std::string poseFileName(int slot, PoseStep step) {
+    return "bmp" + std::to_string(slot) + "-" + poseStepName(step) + ".bmp";
+  }
 
  private:
   // The folder of a chosen file; false when nothing was chosen.
   bool chooseFolder(const std::optional<std::string>& chosen);
+  // The poses of the set beside the file of `slot`; a file that is there but
+  // cannot be taken is added to `refused` with the reason.
+  PosePictures loadPoses(int slot, std::vector<std::string>& refused);
+  void reportRefusedPoses(const std::vector<std::string>& refused);
+  // The pose files of the slots, staged in `set`; how many and the first failure into the counts.
+  int stagePoses(WriteSet& set, int& failed, std::string& reason);
 
   PartSlots& parts_;
   FileDialog& fileDialog_;

@@ -63,7 +63,8 @@ class SettingsStore {
 // The outcome of reading a picture file: the picture, or why there is none.
 struct PictureRead {
   std::optional<Picture> picture;
-  std::string error;  // empty when it was read
+  std::string error;     // empty when it was read
+  bool missing = false;  // nothing at all has the name: an optional file that is simply not there
   bool ok() const { return picture.has_value(); }
 };
 

@@ -204,5 +204,40 @@ TEST(Animation, PartColoursReachEveryFrameAndEveryPose) {
     }
 }
 
+// Whether the front legs of the default character take their step A pose in the walk.
+bool walksOnPoses(MainPainter& m) {
+  const AnimationFrames frames = composeAnimations(defaultRecipe(m), m.parts);
+  return seenIn(frames[frameIndex(Facing::down, Motion::walk, 0)], PartCategory::legs).kind == stepA;
+}
+
+TEST(Animation, PosesStayWithTheStillPictureTheyWereGivenFor) {
+  Harness h(true, markLists(true));
+  MainPainter& m = h.model;
+  const int legs = m.catalogue.frontSlot[static_cast<std::size_t>(indexOf(PartCategory::legs))];
+  ASSERT_TRUE(walksOnPoses(m));
+
+  // Replace Selected Part puts a new picture in the slot: its poses were the old one's.
+  m.partEditor.Picture11_MouseUp(legs, 1);
+  m.partEditor.Picture19_Click();
+  EXPECT_FALSE(m.parts.hasPoses(legs));
+  EXPECT_FALSE(walksOnPoses(m));
+
+  m.mnuToolDefault_Click();
+  EXPECT_TRUE(walksOnPoses(m));
+
+  // A custom set without pose files: every part it brings walks on the bob alone.
+  for (int s = 12; s < 252; ++s)
+    h.files.files["/sets/still/bmp" + std::to_string(s) + ".bmp"] = *m.parts.slot(s).picture();
+  m.customSets.customSetPath = "/sets/still/";
+  m.customSets.loadCustomSet();
+  for (int s = 12; s < 252; ++s) EXPECT_FALSE(m.parts.hasPoses(s)) << s;
+  const AnimationFrames frames = composeAnimations(defaultRecipe(m), m.parts);
+  for (Facing f : {Facing::down, Facing::left, Facing::right, Facing::up}) {
+    const Picture& first = frames[static_cast<std::size_t>(frameIndex(f, Motion::idle, 0))];
+    EXPECT_EQ(frames[static_cast<std::size_t>(frameIndex(f, Motion::walk, 0))], first) << facingName(f);
+    EXPECT_EQ(frames[static_cast<std::size_t>(frameIndex(f, Motion::walk, 2))], first) << facingName(f);
+  }
+}
+
 }  // namespace
 }  // namespace dolvane

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "support/fakes.h"
@@ -119,6 +120,68 @@ TEST(BuiltInSet, EveryPartLinesUpWithTheFigure) {
                           << " variant " << w;
         }
       }
+}
+
+// A 2 x 1 XPM whose left pixel is `left`.
+std::string xpm(const char* left) {
+  return std::string("/* XPM */\nstatic const char *p[] = {\n\"2 1 2 1\",\". c #FFFFFF\",\"# c ") + left +
+         "\",\"#.\"};\n";
+}
+
+TEST(BuiltInSet, PosesAreReadBesideTheirVariantForTheWalkingPartsOnly) {
+  const std::map<std::string, std::string> files = {
+      {"parts/front-legs/00.xpm", xpm("#000000")},        {"parts/front-legs/00-stepA.xpm", xpm("#FF0000")},
+      {"parts/front-legs/00-stepB.xpm", "not a picture"}, {"parts/side-arms/00.xpm", xpm("#000000")},
+      {"parts/side-arms/00-stepB.xpm", xpm("#0000FF")},   {"parts/front-head/00.xpm", xpm("#000000")},
+      {"parts/front-head/00-stepA.xpm", xpm("#FF0000")},  // heads have no poses
+      {"parts/front-feet/01-stepA.xpm", xpm("#FF0000")},  // a pose without its variant
+  };
+  const BuiltInLists read = loadBuiltInLists([&](const std::string& path) -> std::optional<std::string> {
+    const auto it = files.find(path);
+    return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+  });
+  const auto leftOf = [](const std::optional<Picture>& p) { return p ? p->pixel(0, 0) : kNoColour; };
+  struct Case {
+    const char* folder;
+    int variant;
+    Colour stepA, stepB;
+  } cases[] = {
+      {"front-legs", 0, kRed, kNoColour},
+      {"side-arms", 0, kNoColour, kBlue},
+      {"front-head", 0, kNoColour, kNoColour},
+      {"front-feet", 1, kNoColour, kNoColour},
+  };
+  for (const Case& c : cases) {
+    int n = 0;
+    while (std::string(builtInListFolder(n)) != c.folder) ++n;
+    const PosePictures& poses = read.poses[static_cast<std::size_t>(n)][static_cast<std::size_t>(c.variant)];
+    EXPECT_EQ(leftOf(poses[0]), c.stepA) << c.folder;
+    EXPECT_EQ(leftOf(poses[1]), c.stepB) << c.folder;
+  }
+  EXPECT_EQ(builtInPoseFile(5, 3, PoseStep::b), "parts/front-legs/03-stepB.xpm");
+}
+
+// The shipped pose pictures are drawn like the parts they stand in for: the same
+// size and the category's colours.
+TEST(BuiltInSet, ShippedPosesHaveTheirPartsSizeAndColours) {
+  for (bool side : {false, true})
+    for (int cat = 0; cat < 10; ++cat) {
+      const int n = side ? kSideList[cat] : kFrontList[cat];
+      for (int v = 0; v < 12; ++v)
+        for (int k = 0; k < kPoseSteps; ++k) {
+          const auto& pose =
+              lists().poses[static_cast<std::size_t>(n)][static_cast<std::size_t>(v)][static_cast<std::size_t>(k)];
+          if (!pose) continue;
+          const std::string where = builtInPoseFile(n, v, static_cast<PoseStep>(k));
+          const Picture& still = part(side, cat, v);
+          EXPECT_EQ(pose->width(), still.width()) << where;
+          EXPECT_EQ(pose->height(), still.height()) << where;
+          std::set<Colour> stray;
+          for (Colour c : pose->pixels())
+            if (c != kWhite && !kAllowed[cat].count(c)) stray.insert(c);
+          EXPECT_TRUE(stray.empty()) << where << " uses " << std::hex << *stray.begin();
+        }
+    }
 }
 
 }  // namespace

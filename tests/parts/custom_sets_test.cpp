@@ -165,5 +165,108 @@ TEST_F(CustomSetTest, FilesThatCannotBeWrittenAreReportedNotCalledSaved) {
   EXPECT_TRUE(fresh.files.files.empty());
 }
 
+std::string pose(const std::string& folder, int slot, const char* step) {
+  return folder + "bmp" + std::to_string(slot) + "-" + step + ".bmp";
+}
+
+TEST_F(CustomSetTest, PosesLoadBesideTheirPartsAndABadOneIsNamedWhileTheRestLoads) {
+  writeSet("/sets/p/");
+  const Picture a = numbered(1, kRed), b = numbered(2, kRed);
+  auto& files = h.files.files;
+  files[pose("/sets/p/", 72, "stepA")] = a;  // front legs: both steps
+  files[pose("/sets/p/", 72, "stepB")] = b;
+  files[pose("/sets/p/", 60, "stepA")] = Picture(20, 40, kRed);     // front arms: one step, cut and padded to 32 x 32
+  files[pose("/sets/p/", 156, "stepA")] = Picture(300, 300, kRed);  // side feet: too large
+  files[pose("/sets/p/", 168, "stepB")] = Picture(300, 2, kRed);    // side legs: too large
+  files[pose("/sets/p/", 13, "stepA")] = a;                         // heads take no poses
+  files.erase(file("/sets/p/", 75));                                // the front legs range stops at slot 75 ...
+  files[pose("/sets/p/", 77, "stepA")] = a;                         // ... so slot 77 keeps its picture and its poses
+  m.parts.setPoses(77, {b, a});
+  const std::vector<Picture> before = slotPictures();
+
+  h.fileDialog.answers = {"/sets/p/bmp12.bmp"};
+  m.mnuToolLoadSet_Click();
+
+  const auto poseOf = [&](int slot, PoseStep step) {
+    const Picture* p = m.parts.pose(slot, step);
+    return p ? std::optional<Picture>(*p) : std::nullopt;
+  };
+  struct Case {
+    int slot;
+    PoseStep step;
+    std::optional<Picture> expected;
+  } cases[] = {
+      {72, PoseStep::a, a},
+      {72, PoseStep::b, b},
+      {60, PoseStep::a, Picture(20, 40, kRed).cropped(32, 32)},
+      {60, PoseStep::b, std::nullopt},
+      {156, PoseStep::a, std::nullopt},
+      {168, PoseStep::b, std::nullopt},
+      {13, PoseStep::a, std::nullopt},
+      {77, PoseStep::a, b},
+      {77, PoseStep::b, a},
+  };
+  for (const Case& c : cases) EXPECT_EQ(poseOf(c.slot, c.step), c.expected) << c.slot << " " << poseStepName(c.step);
+
+  for (int s = 12; s < 252; ++s) {
+    const bool kept = s >= 75 && s < 84;
+    EXPECT_EQ(*m.parts.slot(s).picture(), kept ? before[static_cast<std::size_t>(s - 12)] : numbered(s, kBlue)) << s;
+  }
+  ASSERT_EQ(h.messages.notices.size(), 1u);
+  EXPECT_EQ(h.messages.notices[0].prompt,
+            "The set in the folder /sets/p/ was loaded without these pose pictures, which could not be read:\n"
+            "bmp156-stepA.bmp: too large\nbmp168-stepB.bmp: too large");
+  EXPECT_EQ(h.messages.notices[0].title, "Dolvane");
+}
+
+// The built-in set as if it shipped no poses, so that only the poses given here are saved.
+BuiltInLists withoutPoses() {
+  BuiltInLists lists = test::builtInFromSourceTree();
+  lists.poses = {};
+  return lists;
+}
+
+TEST(CustomSetPoses, PosesAreSavedBesideTheirPartsAndReadBack) {
+  Harness h(true, withoutPoses());
+  MainPainter& m = h.model;
+  const Picture a = numbered(1, kRed), b = numbered(2, kRed);
+  m.parts.setPoses(72, {a, b});
+  m.parts.setPoses(144, {a, std::nullopt});
+  m.parts.setPoses(73, {b, a});
+  m.parts.slot(73).setPicture(numbered(73));         // a new picture: the poses were not its own
+  h.files.files[pose("/sets/s/", 73, "stepA")] = a;  // left by an earlier save
+  h.fileDialog.answers = {"/sets/s/set.bmp"};
+  m.mnuToolSaveSet_Click();
+  ASSERT_EQ(h.messages.notices.size(), 1u);
+  EXPECT_EQ(h.messages.notices[0].prompt, "set saved");
+  const auto& files = h.files.files;
+  EXPECT_EQ(files.size(), 240u + 4u);
+  EXPECT_EQ(files.at(pose("/sets/s/", 72, "stepA")), a);
+  EXPECT_EQ(files.at(pose("/sets/s/", 72, "stepB")), b);
+  EXPECT_EQ(files.at(pose("/sets/s/", 144, "stepA")), a);
+  EXPECT_EQ(files.count(pose("/sets/s/", 144, "stepB")), 0u);
+  // The old pose file would give the new picture a pose of the old one.
+  EXPECT_EQ(files.at(pose("/sets/s/", 73, "stepA")), m.parts.slot(73).image());
+
+  Harness fresh(true, withoutPoses());
+  fresh.files.files = files;
+  fresh.fileDialog.answers = {"/sets/s/bmp12.bmp"};
+  fresh.model.mnuToolLoadSet_Click();
+  ASSERT_TRUE(fresh.model.parts.pose(72, PoseStep::b));
+  EXPECT_EQ(*fresh.model.parts.pose(72, PoseStep::b), b);
+  EXPECT_EQ(fresh.model.parts.pose(144, PoseStep::b), nullptr);
+  EXPECT_TRUE(fresh.messages.notices.empty());
+
+  // A failed pose file counts with the part files.
+  Harness failing(true, withoutPoses());
+  failing.model.parts.setPoses(72, {a, b});
+  failing.files.failing = {pose("/sets/f/", 72, "stepB")};
+  failing.fileDialog.answers = {"/sets/f/set.bmp"};
+  failing.model.mnuToolSaveSet_Click();
+  ASSERT_EQ(failing.messages.notices.size(), 1u);
+  EXPECT_EQ(failing.messages.notices[0].prompt,
+            "1 of the 242 part files could not be written to the folder /sets/f/ (No such file or directory).");
+}
+
 }  // namespace
 }  // namespace dolvane

@@ -127,7 +127,7 @@ class MemoryPictureFiles : public PictureFiles {
   std::vector<std::string> failing;
   PictureRead load(const std::string& path) override {
     auto it = files.find(path);
-    if (it == files.end()) return {std::nullopt, "No such file or directory"};
+    if (it == files.end()) return {std::nullopt, "No such file or directory", true};
     return {it->second, {}};
   }
   PictureRead loadAtMost(const std::string& path, int maxSide) override {

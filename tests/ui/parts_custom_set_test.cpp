@@ -66,6 +66,31 @@ TEST_F(QtCustomSetTest, SavingIntoAFolderThatDoesNotExistSaysSo) {
   EXPECT_FALSE(QDir(QString::fromStdString(missing)).exists());  // never created
 }
 
+TEST_F(QtCustomSetTest, PosesRoundTripAndABrokenOneIsNamed) {
+  m.parts.setPoses(72, {numbered(1), numbered(2)});
+  h.fileDialog.answers = {dir.filePath(QStringLiteral("set.bmp")).toStdString()};
+  m.mnuToolSaveSet_Click();
+  ASSERT_EQ(h.messages.notices.size(), 1u);
+  EXPECT_EQ(h.messages.notices[0].prompt, "set saved");
+  QFile broken(dir.filePath(QStringLiteral("bmp60-stepB.bmp")));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("not a picture\n");
+  broken.close();
+
+  m.parts.setPoses(72, {});
+  h.fileDialog.answers = {dir.filePath(QStringLiteral("bmp12.bmp")).toStdString()};
+  m.mnuToolLoadSet_Click();
+  ASSERT_TRUE(m.parts.pose(72, PoseStep::a));
+  EXPECT_EQ(*m.parts.pose(72, PoseStep::a), numbered(1));
+  EXPECT_EQ(*m.parts.pose(72, PoseStep::b), numbered(2));
+  EXPECT_EQ(m.parts.pose(60, PoseStep::b), nullptr);
+  ASSERT_EQ(h.messages.notices.size(), 2u);
+  EXPECT_EQ(h.messages.notices[1].prompt,
+            "The set in the folder " + folder() +
+                " was loaded without these pose pictures, which could not be read:\n"
+                "bmp60-stepB.bmp: it cannot be read as a picture (Unsupported image format)");
+}
+
 TEST_F(QtCustomSetTest, FilesWrittenByAnotherProgramLoad) {
   const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
   if (convert.isEmpty()) GTEST_SKIP() << "ImageMagick's convert is not installed";

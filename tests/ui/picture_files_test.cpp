@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,6 +65,7 @@ TEST_F(PictureFilesTest, ARefusedPictureSaysWhy) {
   ASSERT_TRUE(QFile::resize(dir.filePath(QStringLiteral("large.png")), 129 * 1024 * 1024));
   ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("folder.bmp")));
   ASSERT_EQ(mkfifo(path("pipe.bmp").c_str(), 0600), 0);
+  ASSERT_EQ(symlink(path("nowhere.bmp").c_str(), path("dangling.bmp").c_str()), 0);
   const std::size_t scans = jpegScanCount(reinterpret_cast<const std::uint8_t*>(read(path("scans.bmp")).constData()),
                                           static_cast<std::size_t>(read(path("scans.bmp")).size()));
   ASSERT_GT(scans, 10000u);
@@ -73,6 +75,7 @@ TEST_F(PictureFilesTest, ARefusedPictureSaysWhy) {
     std::string error;
   } cases[] = {
       {"missing.bmp", 4096, "No such file or directory"},
+      {"dangling.bmp", 4096, "No such file or directory"},  // something is there, though it leads nowhere
       {"folder.bmp", 4096, "it is a folder"},
       {"pipe.bmp", 4096, "it is not a regular file"},
       {"cut.bmp", 4096, "its headers or pixels are cut short"},
@@ -89,6 +92,7 @@ TEST_F(PictureFilesTest, ARefusedPictureSaysWhy) {
     const PictureRead r = files.loadAtMost(path(c.name), c.maxSide);
     EXPECT_EQ(r.error, c.error) << c.name << " at most " << c.maxSide;
     EXPECT_EQ(r.ok(), c.error.empty()) << c.name;
+    EXPECT_EQ(r.missing, std::string(c.name) == "missing.bmp") << c.name;
   }
   EXPECT_EQ(files.load(path("wide.bmp")).picture->width(), 300);
 }

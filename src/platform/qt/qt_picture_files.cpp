@@ -1,5 +1,7 @@
 #include "platform/qt/qt_picture_files.h"
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QCursor>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QImageWriter>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 #include "export/png_encoding.h"
 #include "platform/bmp_check.h"
@@ -72,6 +75,12 @@ PictureKind kindOf(const QByteArray& bytes) {
 }
 
 PictureRead refused(std::string reason) { return {std::nullopt, std::move(reason)}; }
+
+// Nothing under the name, not even a link that leads nowhere.
+bool nothingAt(const QString& path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT;
+}
 }  // namespace
 
 PictureRead QtPictureFiles::load(const std::string& path) { return loadAtMost(path, kMaxSide); }
@@ -87,8 +96,11 @@ PictureRead QtPictureFiles::loadForEditor(const std::string& path, Colour transp
 PictureRead QtPictureFiles::read(const std::string& path, int maxSide, std::optional<Colour> transparent) {
   maxSide = std::min(maxSide, kMaxSide);
   QFile file;
-  if (std::string refusal = openPlainFile(QString::fromStdString(path), file); !refusal.empty())
-    return refused(refusal);
+  if (std::string refusal = openPlainFile(QString::fromStdString(path), file); !refusal.empty()) {
+    PictureRead r = refused(refusal);
+    r.missing = nothingAt(QString::fromStdString(path));
+    return r;
+  }
   // Enough for any BMP's headers and palette.
   constexpr qint64 kHead = 4096;
   const QByteArray head = file.peek(kHead);
