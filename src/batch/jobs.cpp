@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "batch/animation_jobs.h"
-#include "batch/character_views.h"
+#include "batch/crowd_draw.h"
 #include "batch/crowds.h"
-#include "batch/headless_painter.h"
 #include "batch/run_checks.h"
-#include "export/character_command.h"
+#include "batch/run_parts.h"
+#include "export/character_file.h"
+#include "export/character_recipes.h"
 #include "export/export_output.h"
 #include "export/file_names.h"
 #include "platform/output_files.h"
@@ -27,14 +28,11 @@ std::optional<std::string> missingFolder(DataFiles& data, const char* option, co
   return std::string(option) + " " + quoted(folder) + ": no such folder";
 }
 
-// A folder without one readable part file would build every character from the
-// built-in parts it starts with, which is not what was asked for.
-std::optional<std::string> noPartFiles(HeadlessPainter& painter, const std::string& folder) {
-  if (folder.empty() || painter.loadCustomSet(folder)) return std::nullopt;
+std::string noPartFiles(const std::string& folder) {
   return "--parts: no part files in " + quoted(folder) + " (bmp12.bmp to bmp251.bmp)";
 }
 
-std::vector<Picture> chosenViews(const Views& views, View view) {
+std::vector<Picture> chosenViews(const CharacterViews& views, View view) {
   if (view == View::All) return {views.begin(), views.end()};
   return {views[static_cast<std::size_t>(view)]};
 }
@@ -74,15 +72,15 @@ JobResult runRender(const RenderJob& job, BatchServices s) {
   const CharacterRead read = parseCharacter(file.bytes);
   if (!read.character) return failed(openFailedMessage(job.character, read.problem));
 
-  Rnd rnd;
-  HeadlessPainter painter(s.builtIn, s.pictures, rnd);
-  if (auto none = noPartFiles(painter, job.parts)) return failed(*none);
+  const std::unique_ptr<PartSlots> parts = runParts(s.builtIn, s.pictures, job.parts);
+  if (!parts) return failed(noPartFiles(job.parts));
+  const CrowdMember member{recipeOfCharacter(*read.character), *read.character};
   std::vector<OutputFile> files;
   if (job.animations) {
-    if (auto problem = addRenderedAnimations(job, painter, *read.character, files)) return failed(*problem);
+    if (auto problem = addRenderedAnimations(job, member, *parts, files)) return failed(*problem);
     return written(files, s);
   }
-  const std::vector<Picture> views = chosenViews(renderCharacter(painter, *read.character), job.view);
+  const std::vector<Picture> views = chosenViews(composeMember(member, *parts), job.view);
 
   if (hasBmpEnding(job.output)) {
     files.push_back({job.output, sideBySide(views)});
@@ -103,23 +101,28 @@ JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<v
   if (auto problem = characterFolderProblem(job.characters, job.count, s.data)) return failed(*problem);
 
   auto rnd = job.seed ? std::make_unique<Rnd>(*job.seed) : std::make_unique<Rnd>();
-  HeadlessPainter painter(s.builtIn, s.pictures, *rnd);
-  if (auto none = noPartFiles(painter, job.parts)) return failed(*none);
-  if (auto problem = prepareCrowd(painter, job, s.data)) return failed(*problem);
-  if (auto problem = tooFewDistinct(painter, job)) return failed(*problem);
-  const std::vector<RandomCharacter> characters = job.distinct ? distinctRandomCharacters(painter, job.count, progress)
-                                                               : randomCharacters(painter, job.count, progress);
+  const std::unique_ptr<PartSlots> parts = runParts(s.builtIn, s.pictures, job.parts);
+  if (!parts) return failed(noPartFiles(job.parts));
+  CrowdDraw draw(*parts, *rnd);
+  if (auto problem = prepareCrowd(draw, job, s.data)) return failed(*problem);
+  if (auto problem = tooFewDistinct(draw, job)) return failed(*problem);
+  // Every recipe first, in the generator's order; composing reads the parts only.
+  const std::vector<CrowdMember> characters = drawCrowd(draw, job.count, job.distinct);
   if (static_cast<int>(characters.size()) < job.count)
     return failed("--distinct: only " + std::to_string(characters.size()) + " distinct characters were found");
 
   std::vector<Picture> views;
   if (job.animations) {
-    views = crowdAnimationFrames(painter, characters);
+    views = crowdAnimationFrames(characters, *parts, progress);
   } else {
     views.reserve(characters.size() * 3);
-    for (const RandomCharacter& c : characters) views.insert(views.end(), c.views.begin(), c.views.end());
+    for (std::size_t k = 0; k < characters.size(); ++k) {
+      CharacterViews made = composeMember(characters[k], *parts);
+      views.insert(views.end(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+      if (progress) progress(static_cast<int>(k + 1));
+    }
   }
-  const Colour right = painter.model().palette.rightColor;
+  const Colour right = draw.key();
   const ExportLayout layout = job.animations ? characterAnimationsLayout(views, job.columns, job.scale, job.spacing)
                                              : charactersLayout(views, job.columns, job.scale, job.spacing);
   std::vector<OutputFile> files;

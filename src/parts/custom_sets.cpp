@@ -21,6 +21,20 @@ std::optional<Picture> partOf(std::optional<Picture> loaded) {
     loaded = loaded->cropped(std::min(loaded->width(), kSpriteSide), std::min(loaded->height(), kSpriteSide));
   return loaded;
 }
+
+// The poses of the set beside the file of `slot`.
+PosePictures loadPoses(PictureFiles& files, const std::string& folder, int slot, std::vector<std::string>* refused) {
+  PosePictures poses;
+  for (int k = 0; k < kPoseSteps; ++k) {
+    const std::string name = CustomSets::poseFileName(slot, static_cast<PoseStep>(k));
+    PictureRead read = files.loadAtMost(folder + name, kLargestPartFile);
+    if (read.ok())
+      poses[static_cast<std::size_t>(k)] = partOf(std::move(read.picture));
+    else if (!read.missing && refused)
+      refused->push_back(name + ": " + read.error);
+  }
+  return poses;
+}
 }  // namespace
 
 bool CustomSets::chooseFolder(const std::optional<std::string>& chosen) {
@@ -39,40 +53,40 @@ void CustomSets::mnuToolSaveSet_Click() {
   if (chooseFolder(fileDialog_.showSave())) saveCustomSet();
 }
 
-void CustomSets::loadCustomSet() {
-  parts_.setName = customSetPath;
+std::string partSetFolder(const std::string& folder) {
+  return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+bool loadPartSet(PartSlots& parts, PictureFiles& files, const std::string& folder,
+                 std::vector<std::string>* refusedPoses) {
+  parts.setName = folder;
+  bool any = false;
   for (int n = 1; n <= kPartLists; ++n) {
-    ImageList& list = parts_.currentSetLists[static_cast<std::size_t>(n - 1)];
+    ImageList& list = parts.currentSetLists[static_cast<std::size_t>(n - 1)];
     list.clear();
     const int first = PartSlots::firstSlotOf(n);
     // A list takes a picture only at count + 1, so the files after a gap could never go in.
     for (int s = first; s < first + kVariants; ++s)
-      if (!list.add(s - first + 1, partOf(files_.loadAtMost(customSetPath + fileName(s), kLargestPartFile).picture)))
+      if (!list.add(s - first + 1,
+                    partOf(files.loadAtMost(folder + CustomSets::fileName(s), kLargestPartFile).picture)))
         break;
+    any = any || list.count() > 0;
   }
-  std::vector<std::string> refused;
   for (int n = 1; n <= kPartLists; ++n) {
-    const ImageList& list = parts_.currentSetLists[static_cast<std::size_t>(n - 1)];
+    const ImageList& list = parts.currentSetLists[static_cast<std::size_t>(n - 1)];
     for (int j = 0; j < list.count(); ++j) {
-      const int s = PartSlots::firstSlotOf(n) + j;
-      parts_.slot(s).setPicture(list.picture(j + 1));
-      if (PartSlots::takesPoses(s)) parts_.setPoses(s, loadPoses(s, refused));
+      const int slot = PartSlots::firstSlotOf(n) + j;
+      parts.slot(slot).setPicture(list.picture(j + 1));
+      if (PartSlots::takesPoses(slot)) parts.setPoses(slot, loadPoses(files, folder, slot, refusedPoses));
     }
   }
-  if (!refused.empty()) reportRefusedPoses(refused);
+  return any;
 }
 
-PosePictures CustomSets::loadPoses(int slot, std::vector<std::string>& refused) {
-  PosePictures poses;
-  for (int k = 0; k < kPoseSteps; ++k) {
-    const std::string name = poseFileName(slot, static_cast<PoseStep>(k));
-    PictureRead read = files_.loadAtMost(customSetPath + name, kLargestPartFile);
-    if (read.ok())
-      poses[static_cast<std::size_t>(k)] = partOf(std::move(read.picture));
-    else if (!read.missing)
-      refused.push_back(name + ": " + read.error);
-  }
-  return poses;
+void CustomSets::loadCustomSet() {
+  std::vector<std::string> refused;
+  loadPartSet(parts_, files_, customSetPath, &refused);
+  if (!refused.empty()) reportRefusedPoses(refused);
 }
 
 void CustomSets::reportRefusedPoses(const std::vector<std::string>& refused) {
