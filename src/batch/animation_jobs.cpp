@@ -25,7 +25,8 @@ std::optional<std::string> addRenderedAnimations(const RenderJob& job, const Cro
     files.push_back({job.output, std::move(gif.bytes)});
     return std::nullopt;
   }
-  ExportOutput out = exportOutput(animationsLayout(frames, job.scale, job.spacing), key, job.output, job.atlas, outside);
+  ExportOutput out =
+      exportOutput(animationsLayout(frames, job.scale, job.spacing), key, job.output, job.atlas, outside);
   files.push_back({out.picturePath, std::move(out.picture)});
   if (!out.atlasPath.empty()) files.push_back({out.atlasPath, std::move(out.atlas)});
   return std::nullopt;
