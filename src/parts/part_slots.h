@@ -39,8 +39,8 @@ class PartSlots {
   const Surface& slot(int i) const { return slots[static_cast<std::size_t>(i)]; }
 
   // Pose pictures belong to the still picture a slot showed when they were given:
-  // once anything replaces that picture, the slot has none. Only the slots of the
-  // legs, feet and arms ranges, front and side, take them.
+  // once a picture of other pixels takes its place, by whatever path, the slot has
+  // none. Only the slots of the legs, feet and arms ranges, front and side, take them.
   static bool takesPoses(int slot) { return slot >= kResults && slot < kSlots && listTakesPoses(slot / kVariants - 1); }
   // The slot's pose for `step`, or null for none.
   const Picture* pose(int slot, PoseStep step) const;
