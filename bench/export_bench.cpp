@@ -59,9 +59,9 @@ BENCHMARK(BM_ExportSheetScale4WithAtlas)->Unit(benchmark::kMillisecond);
 // The picture and the atlas text alone, without encoding or writing.
 void BM_ComposeSheetScale4(benchmark::State& state) {
   FullSheet s;
+  const AnimationFrames noAnimations;
   for (auto _ : state) {
-    ExportOutput out = exportOutput(layoutOf({s.m.canvas, s.m.parts, s.m.strip, s.m.sheet, s.m.palette}, s.choices),
-                                    kWhite, s.path(), true);
+    ExportOutput out = exportOutput(layoutOf(exportSourcesOf(s.m), s.choices), kWhite, s.path(), true);
     benchmark::DoNotOptimize(out.picture.pixels().data());
   }
 }
@@ -70,8 +70,7 @@ BENCHMARK(BM_ComposeSheetScale4)->Unit(benchmark::kMillisecond);
 // The PNG encoding of that picture alone.
 void BM_EncodeSheetScale4(benchmark::State& state) {
   FullSheet s;
-  const ExportOutput out = exportOutput(layoutOf({s.m.canvas, s.m.parts, s.m.strip, s.m.sheet, s.m.palette}, s.choices),
-                                        kWhite, s.path(), true);
+  const ExportOutput out = exportOutput(layoutOf(exportSourcesOf(s.m), s.choices), kWhite, s.path(), true);
   for (auto _ : state) {
     const PngBytes png = encodePng(out.picture);
     benchmark::DoNotOptimize(png.bytes.data());

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev libgl-dev libgtest-dev libbenchmark-dev
   xvfb xauth x11-apps x11-utils xdotool imagemagick python3 desktop-file-utils appstream dpkg-dev file
-  nlohmann-json3-dev libpng-dev python3-pil clang-format clang-tidy gdb chromium)
+  nlohmann-json3-dev libpng-dev libgif-dev python3-pil clang-format clang-tidy gdb chromium)
 # The engine check's Node.js and npm: Debian's, unless the machine already has its own.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 # The random-session driver reads the window's menus over the accessibility bus.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "batch/animation_jobs.h"
 #include "batch/crowd_draw.h"
 #include "batch/crowds.h"
 #include "batch/run_checks.h"
@@ -74,9 +75,13 @@ JobResult runRender(const RenderJob& job, BatchServices s) {
   const std::unique_ptr<PartSlots> parts = runParts(s.builtIn, s.pictures, job.parts);
   if (!parts) return failed(noPartFiles(job.parts));
   const CrowdMember member{recipeOfCharacter(*read.character), *read.character};
+  std::vector<OutputFile> files;
+  if (job.animations) {
+    if (auto problem = addRenderedAnimations(job, member, *parts, files)) return failed(*problem);
+    return written(files, s);
+  }
   const std::vector<Picture> views = chosenViews(composeMember(member, *parts), job.view);
 
-  std::vector<OutputFile> files;
   if (hasBmpEnding(job.output)) {
     files.push_back({job.output, sideBySide(views)});
   } else {
@@ -107,16 +112,21 @@ JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<v
     return failed("--distinct: only " + std::to_string(characters.size()) + " distinct characters were found");
 
   std::vector<Picture> views;
-  views.reserve(characters.size() * 3);
-  for (std::size_t k = 0; k < characters.size(); ++k) {
-    CharacterViews made = composeMember(characters[k], *parts);
-    views.insert(views.end(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
-    if (progress) progress(static_cast<int>(k + 1));
+  if (job.animations) {
+    views = crowdAnimationFrames(characters, *parts, progress);
+  } else {
+    views.reserve(characters.size() * 3);
+    for (std::size_t k = 0; k < characters.size(); ++k) {
+      CharacterViews made = composeMember(characters[k], *parts);
+      views.insert(views.end(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+      if (progress) progress(static_cast<int>(k + 1));
+    }
   }
   const Colour right = draw.key();
+  const ExportLayout layout = job.animations ? characterAnimationsLayout(views, job.columns, job.scale, job.spacing)
+                                             : charactersLayout(views, job.columns, job.scale, job.spacing);
   std::vector<OutputFile> files;
-  addExport(files, exportOutput(charactersLayout(views, job.columns, job.scale, job.spacing), keyColour(job.key, right),
-                                job.output, true, job.key == KeyChoice::Outside));
+  addExport(files, exportOutput(layout, keyColour(job.key, right), job.output, true, job.key == KeyChoice::Outside));
   if (!job.characters.empty() && !s.data.makeFolder(job.characters))
     return failed("--characters " + quoted(job.characters) + ": the folder cannot be made");
   if (!job.characters.empty())

@@ -39,6 +39,10 @@ struct RenderJob {
   KeyChoice key = KeyChoice::White;  // the right colour is the character's transparent colour
   std::string parts;                 // a custom set's folder, or empty
   bool atlas = false;
+  // The animation sheet in place of the views (as animationsLayout lays it) or, for
+  // a name ending in ".gif", the one animation named by `animation` ("walk_down").
+  bool animations = false;
+  std::string animation;
 };
 JobResult runRender(const RenderJob& job, BatchServices services);
 
@@ -62,6 +66,8 @@ struct RandomJob {
   Scheme scheme = Scheme::None;
   std::string schemeFile;
   bool distinct = false;  // no two characters the same (variants and colours)
+  // Every character's animation frames in place of its three views (characterAnimationsLayout).
+  bool animations = false;
 };
 JobResult runRandom(const RandomJob& job, BatchServices services, const std::function<void(int)>& progress = {});
 

@@ -13,10 +13,8 @@ namespace dolvane {
 
 namespace {
 
-constexpr int kViewsPerCharacter = 3;
-
-FrameGrid randomGrid(int count, int columns, int scale, int spacing) {
-  return charactersGrid(kViewsPerCharacter * count, columns, scale, spacing);
+FrameGrid randomGrid(int count, int columns, int scale, int spacing, int frames) {
+  return charactersGrid(frames * count, columns, scale, spacing);
 }
 
 void addPartFiles(std::vector<RunFile>& files, const std::string& folder) {
@@ -35,20 +33,20 @@ std::string told(const RunFile& f) { return f.what + " " + quotedName(f.path); }
 
 }  // namespace
 
-CountRange randomCountRange(int columns, int scale, int spacing) {
+CountRange randomCountRange(int columns, int scale, int spacing, int framesPerCharacter) {
   // Every frame is at least side x side pixels, so this many characters never fit.
   const long long side = static_cast<long long>(kExportCell) * scale;
   int lo = 1;
-  int hi = static_cast<int>(kMaxPicturePixels / (kViewsPerCharacter * side * side)) + 1;
+  int hi = static_cast<int>(kMaxPicturePixels / (framesPerCharacter * side * side)) + 1;
   while (hi - lo > 1) {
     const int mid = lo + (hi - lo) / 2;
-    (limitPassed(randomGrid(mid, columns, scale, spacing)) ? hi : lo) = mid;
+    (limitPassed(randomGrid(mid, columns, scale, spacing, framesPerCharacter)) ? hi : lo) = mid;
   }
-  return {lo, limitPassed(randomGrid(hi, columns, scale, spacing)).value_or("")};
+  return {lo, limitPassed(randomGrid(hi, columns, scale, spacing, framesPerCharacter)).value_or("")};
 }
 
-std::optional<std::string> randomCountProblem(int count, int columns, int scale, int spacing) {
-  const CountRange range = randomCountRange(columns, scale, spacing);
+std::optional<std::string> randomCountProblem(int count, int columns, int scale, int spacing, int framesPerCharacter) {
+  const CountRange range = randomCountRange(columns, scale, spacing, framesPerCharacter);
   if (count <= range.most) return std::nullopt;
   const std::string at = spacing > 0
                              ? ", --scale " + std::to_string(scale) + " and --spacing " + std::to_string(spacing)

@@ -12,14 +12,17 @@ namespace dolvane {
 // cannot end well ends at once with one line saying why.
 
 // The most characters `random` can put into its picture at these columns and scale,
-// and the limit the picture passes with one more.
+// each of `framesPerCharacter` frames (three views, or every frame of its
+// animations), and the limit the picture passes with one more.
 struct CountRange {
   int most = 1;
   std::string limit;
 };
-CountRange randomCountRange(int columns, int scale, int spacing = 0);
+inline constexpr int kViewsPerCharacter = 3;
+CountRange randomCountRange(int columns, int scale, int spacing = 0, int framesPerCharacter = kViewsPerCharacter);
 // The line that refuses a count above that range, naming the limit and the range.
-std::optional<std::string> randomCountProblem(int count, int columns, int scale, int spacing = 0);
+std::optional<std::string> randomCountProblem(int count, int columns, int scale, int spacing = 0,
+                                              int framesPerCharacter = kViewsPerCharacter);
 
 // A file a run reads or writes, with what it is to the user ("the atlas").
 struct RunFile {

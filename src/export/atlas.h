@@ -12,6 +12,7 @@ namespace dolvane {
 // tags of two files never share a name, and is written twice: in meta.frameTags and
 // as a top-level "animations" list of frame names. meta.scale is "1" because the
 // frames are the size the file says; the export scale is under meta.dolvane.
+// Each frame's "duration" is the layout's time for it (ExportLayout::durationOf).
 // `image` is the picture's file name without a folder.
 std::string atlasJson(const ExportLayout& layout, const std::string& base, const std::string& image);
 

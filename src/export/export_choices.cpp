@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "export/animation_names.h"
 #include "platform/app_title.h"
 #include "platform/controls.h"
 
@@ -11,11 +12,12 @@ namespace dolvane {
 
 namespace {
 
-constexpr std::array<std::pair<ExportWhat, const char*>, 4> kWhatNames = {{
+constexpr std::array<std::pair<ExportWhat, const char*>, 5> kWhatNames = {{
     {ExportWhat::WorkingImage, "working image"},
     {ExportWhat::Results, "results"},
     {ExportWhat::Strip, "strip"},
     {ExportWhat::Sheet, "sheet"},
+    {ExportWhat::Animations, "animations"},
 }};
 constexpr std::array<std::pair<KeyChoice, const char*>, 4> kKeyNames = {{
     {KeyChoice::White, "white"},
@@ -66,6 +68,8 @@ ExportChoices readExportChoices(SettingsStore& store) {
   c.key = valueOf(kKeyNames, get("transparent"), d.key);
   const std::string atlas = get("atlas");
   c.atlas = atlas == "true" ? true : atlas == "false" ? false : c.what != ExportWhat::WorkingImage;
+  const std::string animation = get("animation");
+  if (animationNamed(animation)) c.animation = animation;
   return c;
 }
 
@@ -76,6 +80,7 @@ void writeExportChoices(SettingsStore& store, const ExportChoices& c) {
   put("spacing", std::to_string(c.spacing));
   put("transparent", nameOf(kKeyNames, c.key));
   put("atlas", c.atlas ? "true" : "false");
+  if (c.what == ExportWhat::Animations) put("animation", c.animation);
 }
 
 }  // namespace dolvane

@@ -8,7 +8,7 @@
 
 namespace dolvane {
 
-enum class ExportWhat { WorkingImage, Results, Strip, Sheet };
+enum class ExportWhat { WorkingImage, Results, Strip, Sheet, Animations };
 // White is the colour the help names as transparent; the right colour is the key the build uses.
 // Outside: white only where it reaches a frame's edge through white (four
 // neighbours), so white inside a figure stays.
@@ -25,6 +25,8 @@ struct ExportChoices {
   int spacing = 0;
   KeyChoice key = KeyChoice::White;
   bool atlas = true;
+  // Of an Animations export to a ".gif": which animation, as animationName names it.
+  std::string animation = "walk_down";
 
   // Another kind of picture; the atlas box goes to its default for that kind,
   // on for everything but the working image.
@@ -40,7 +42,8 @@ bool isExportScale(int scale);
 std::optional<Colour> keyColour(KeyChoice key, Colour rightColor);
 
 // The last choices, kept in the settings group "Export"; a value that is missing
-// or not one of the choices reads as the default.
+// or not one of the choices reads as the default. The animation is kept only by
+// an Animations export, so the others leave the settings as they were.
 ExportChoices readExportChoices(SettingsStore& store);
 void writeExportChoices(SettingsStore& store, const ExportChoices& choices);
 

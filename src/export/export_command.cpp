@@ -1,6 +1,7 @@
 #include "export/export_command.h"
 
 #include "app/image_files.h"
+#include "export/animation_source.h"
 #include "export/export_output.h"
 #include "export/export_sources.h"
 #include "export/file_names.h"
@@ -10,7 +11,7 @@
 
 namespace dolvane {
 
-ExportLayout layoutOf(const ExportSources& m, const ExportChoices& c) {
+ExportLayout layoutOf(const ExportSources& m, const ExportChoices& c, const AnimationFrames& animations) {
   const int scale = isExportScale(c.scale) ? c.scale : 1;
   const int spacing = c.spacing >= 0 && c.spacing <= kMaxSpacing ? c.spacing : 0;
   switch (c.what) {
@@ -27,6 +28,8 @@ ExportLayout layoutOf(const ExportSources& m, const ExportChoices& c) {
       }
       return stripLayout(slots, scale, spacing);
     }
+    case ExportWhat::Animations:
+      return animationsLayout(animations, scale, spacing);
     case ExportWhat::Sheet:
       break;
   }
@@ -41,15 +44,18 @@ void ExportCommand::mnuFileExport_Click() {
   if (!chosen || refusedAsEmpty(chosen->what)) return;
   const std::optional<std::string> name = services_.pictureDialog.showSave();
   if (!name || name->empty()) return;
-  ExportOutput out = outputOf(*chosen, *name);
-  if (!mayReplace({out.picturePath, out.atlasPath}, *name, services_.dataFiles, s.messages)) return;
+  const std::optional<std::vector<OutputFile>> files = filesOf(*chosen, *name);
+  if (!files) return;
+  std::vector<std::string> paths{files->front().path, files->size() > 1 ? (*files)[1].path : std::string()};
+  if (!mayReplace(paths, *name, services_.dataFiles, s.messages)) return;
   writeExportChoices(s.settings, *chosen);
   last_ = Last{*chosen, *name};
-  write(std::move(out));
+  write(*files);
 }
 
 void ExportCommand::mnuFileExportAgain_Click() {
-  if (last_ && !refusedAsEmpty(last_->choices.what)) write(outputOf(last_->choices, last_->name));
+  if (!last_ || refusedAsEmpty(last_->choices.what)) return;
+  if (const auto files = filesOf(last_->choices, last_->name)) write(*files);
 }
 
 bool ExportCommand::refusedAsEmpty(ExportWhat what) {
@@ -59,18 +65,30 @@ bool ExportCommand::refusedAsEmpty(ExportWhat what) {
   return true;
 }
 
-ExportOutput ExportCommand::outputOf(const ExportChoices& chosen, const std::string& name) {
-  return exportOutput(layoutOf(m_, chosen), keyColour(chosen.key, m_.palette.rightColor), withPngExtension(name),
-                      chosen.atlas, chosen.key == KeyChoice::Outside);
-}
-
-void ExportCommand::write(ExportOutput out) {
-  Services& s = desktop_;
-  const std::string done = out.atlasPath.empty()
-                               ? "Exported \"" + out.picturePath + "\""
-                               : "Exported \"" + out.picturePath + "\" and its atlas \"" + out.atlasPath + "\"";
+std::optional<std::vector<OutputFile>> ExportCommand::filesOf(const ExportChoices& chosen, const std::string& name) {
+  const std::optional<Colour> key = keyColour(chosen.key, m_.palette.rightColor);
+  const bool outside = chosen.key == KeyChoice::Outside;
+  AnimationFrames animations;
+  if (chosen.what == ExportWhat::Animations) animations = currentAnimations(m_);
+  if (chosen.what == ExportWhat::Animations && hasGifEnding(name)) {
+    const int scale = isExportScale(chosen.scale) ? chosen.scale : 1;
+    GifBytes gif =
+        animationGif(animations, animationNamed(chosen.animation).value_or(AnimationChoice{}), scale, key, outside);
+    if (gif.ok()) return std::vector<OutputFile>{{name, std::move(gif.bytes)}};
+    desktop_.messages.showOk(saveFailedMessage(name, gif.error), kAppTitle);
+    return std::nullopt;
+  }
+  ExportOutput out = exportOutput(layoutOf(m_, chosen, animations), key, withPngExtension(name), chosen.atlas, outside);
   std::vector<OutputFile> files{{out.picturePath, std::move(out.picture)}};
   if (!out.atlasPath.empty()) files.push_back({out.atlasPath, std::move(out.atlas)});
+  return files;
+}
+
+void ExportCommand::write(const std::vector<OutputFile>& files) {
+  Services& s = desktop_;
+  const std::string done = files.size() == 1
+                               ? "Exported \"" + files[0].path + "\""
+                               : "Exported \"" + files[0].path + "\" and its atlas \"" + files[1].path + "\"";
   if (const auto failure = writeAll(files, s.files, services_.dataFiles))
     s.messages.showOk(saveFailedMessage(failure->path, failure->reason), kAppTitle);
   else

@@ -9,12 +9,14 @@
 #include "export/export_services.h"
 #include "export/export_sources.h"
 #include "export/layouts.h"
+#include "platform/output_files.h"
 
 namespace dolvane {
 
-// The cells and frames of what the choices name, as the window shows it now.
-// The layout points into the model, so it is used before the model changes.
-ExportLayout layoutOf(const ExportSources& m, const ExportChoices& choices);
+// The cells and frames of what the choices name, as the window shows it now
+// (`animations` holds the frames of an Animations export). The layout points into
+// the sources and the frames, so it is used before either changes.
+ExportLayout layoutOf(const ExportSources& m, const ExportChoices& choices, const AnimationFrames& animations = {});
 
 // File > Export: the export dialog, then the save dialog, then the PNG and its atlas.
 class ExportCommand {
@@ -32,9 +34,10 @@ class ExportCommand {
   bool hasExported() const { return last_.has_value(); }
 
  private:
-  ExportOutput outputOf(const ExportChoices& choices, const std::string& name);
-  // The picture and its atlas as one write set, said where it wrote or why not.
-  void write(ExportOutput out);
+  // The files to write, or nothing when they cannot be made (told).
+  std::optional<std::vector<OutputFile>> filesOf(const ExportChoices& choices, const std::string& name);
+  // The files as one write set, said where it wrote or why not.
+  void write(const std::vector<OutputFile>& files);
   // Tells and is true when the source would export as a blank picture.
   bool refusedAsEmpty(ExportWhat what);
 

@@ -7,13 +7,17 @@
 
 namespace dolvane {
 
+// What the window model holds of each export source.
+inline ExportSources exportSourcesOf(const MainPainter& m) {
+  return {m.canvas, m.parts, m.strip, m.sheet, m.palette, m.catalogue, m.builder};
+}
+
 // File > Export, Open Character and Save Character, beside the main window's own
 // commands; `colours` as CharacterCommand takes it.
 class ExportMenu {
  public:
   ExportMenu(MainPainter& m, ExportServices services, ColourMapping* colours)
-      : exporting({m.canvas, m.parts, m.strip, m.sheet, m.palette}, m.services(), services),
-        characters(m, services, colours) {}
+      : exporting(exportSourcesOf(m), m.services(), services), characters(m, services, colours) {}
 
   ExportCommand exporting;
   CharacterCommand characters;

@@ -5,16 +5,19 @@
 
 namespace dolvane {
 
+RgbaPicture exportedPicture(const std::vector<CellSource>& cells, const FrameGrid& grid, std::optional<Colour> key,
+                            bool outsideOnly) {
+  if (!outsideOnly || !key) return composeFrames(cells, grid, key);
+  RgbaPicture out = composeFrames(cells, grid, std::nullopt);
+  clearOutside(out, grid, *key);
+  return out;
+}
+
 ExportOutput exportOutput(const ExportLayout& layout, std::optional<Colour> key, const std::string& picturePath,
                           bool withAtlas, bool outsideOnly) {
   ExportOutput out;
   out.picturePath = picturePath;
-  if (outsideOnly && key) {
-    out.picture = composeFrames(layout.cells, layout.grid, std::nullopt);
-    clearOutside(out.picture, layout.grid, *key);
-  } else {
-    out.picture = composeFrames(layout.cells, layout.grid, key);
-  }
+  out.picture = exportedPicture(layout.cells, layout.grid, key, outsideOnly);
   if (withAtlas) {
     out.atlasPath = atlasPathFor(picturePath);
     out.atlas = atlasJson(layout, frameBaseOf(picturePath), fileNameOf(picturePath));

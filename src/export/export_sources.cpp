@@ -1,14 +1,23 @@
 #include "export/export_sources.h"
 
+#include "export/animation_source.h"
 #include "platform/app_title.h"
 
 namespace dolvane {
 
 namespace {
-bool allWhite(const Picture& p) {
+bool allOf(const Picture& p, Colour c) {
   for (int y = 0; y < p.height(); ++y)
     for (int x = 0; x < p.width(); ++x)
-      if (p.uncheckedPixel(x, y) != kWhite) return false;
+      if (p.uncheckedPixel(x, y) != c) return false;
+  return true;
+}
+
+bool allWhite(const Picture& p) { return allOf(p, kWhite); }
+
+bool noAnimations(const ExportSources& m) {
+  for (const Picture& frame : currentAnimations(m))
+    if (!allOf(frame, m.palette.rightColor)) return false;
   return true;
 }
 
@@ -34,6 +43,9 @@ std::string emptyExportSource(const ExportSources& m, ExportWhat what) {
     case ExportWhat::Sheet:
       if (allWhite(m.sheet.sheetImage.image()))
         return "the sprite sheet is empty: no strip with a picture has been added to it";
+      break;
+    case ExportWhat::Animations:
+      if (noAnimations(m)) return "the character's animations are blank: the chosen parts lay nothing";
       break;
   }
   return {};

@@ -5,6 +5,8 @@
 #include "editor/canvas.h"
 #include "editor/palette.h"
 #include "export/export_choices.h"
+#include "parts/builder.h"
+#include "parts/catalogue.h"
 #include "parts/part_slots.h"
 #include "platform/services.h"
 #include "sheet/sprite_sheet.h"
@@ -13,13 +15,17 @@
 namespace dolvane {
 
 // What an export is made of: the working image, the results, the strip's slots, the
-// sprite sheet, and the right colour, the transparent one.
+// sprite sheet, the right colour (the transparent one), and the choices and part
+// colours the current character's animations are composed from.
 struct ExportSources {
   const Canvas& canvas;
   const PartSlots& parts;
   const Strip& strip;
   const SpriteSheet& sheet;
   const Palette& palette;
+  // What the Animations source composes the current character from.
+  const Catalogue& catalogue;
+  const Builder& builder;
 };
 
 // Why the source would export as a blank picture, or empty when it would not:

@@ -22,6 +22,8 @@ bool hasPngEnding(const std::string& name) { return hasEnding(name, kPng); }
 
 bool hasBmpEnding(const std::string& name) { return hasEnding(name, ".bmp"); }
 
+bool hasGifEnding(const std::string& name) { return hasEnding(name, ".gif"); }
+
 std::string atlasPathFor(const std::string& picturePath) { return withoutPng(picturePath) + ".json"; }
 
 std::string fileNameOf(const std::string& path) {

@@ -11,6 +11,7 @@ std::string withPngExtension(const std::string& name);
 // Ends in ".png" or ".bmp" in any case: what kind of picture a named output is.
 bool hasPngEnding(const std::string& name);
 bool hasBmpEnding(const std::string& name);
+bool hasGifEnding(const std::string& name);
 // The atlas beside a picture: ".json" in place of its ".png" in any case, or added.
 std::string atlasPathFor(const std::string& picturePath);
 // The part after the last "/".

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "export/animation_names.h"
 #include "sheet/sprite_sheet.h"
 #include "sheet/strip.h"
 
@@ -23,6 +24,18 @@ ExportLayout rowOf(std::vector<CellSource> cells, int columns, int scale, int sp
   layout.frameCells.resize(layout.cells.size());
   std::iota(layout.frameCells.begin(), layout.frameCells.end(), 0);
   return layout;
+}
+
+// The eight tags and the frame times of one character's animations, frames from `first` on.
+void addAnimations(ExportLayout& layout, int first, const std::string& prefix) {
+  layout.durations.resize(static_cast<std::size_t>(first + kAnimationFrames), ExportLayout::kFrameMs);
+  for (int f = 0; f < kFacings; ++f)
+    for (Motion m : {Motion::idle, Motion::walk}) {
+      const auto facing = static_cast<Facing>(f);
+      const int from = first + frameIndex(facing, m, 0);
+      layout.tags.push_back({prefix + animationName({facing, m}), from, from + framesOf(m) - 1});
+      std::fill_n(layout.durations.begin() + from, framesOf(m), durationMsOf(m));
+    }
 }
 
 }  // namespace
@@ -92,6 +105,26 @@ ExportLayout charactersLayout(const std::vector<Picture>& views, int columns, in
       layout.tags.push_back({name + "_" + kViewTags[static_cast<std::size_t>(v)], 3 * k + v, 3 * k + v});
     layout.tags.push_back({name, 3 * k, 3 * k + 2});
   }
+  return layout;
+}
+
+ExportLayout animationsLayout(const AnimationFrames& frames, int scale, int spacing) {
+  std::vector<CellSource> cells;
+  for (const Picture& p : frames) cells.push_back({&p});
+  ExportLayout layout = rowOf(std::move(cells), kFramesPerFacing, scale, spacing, "animations");
+  addAnimations(layout, 0, "");
+  return layout;
+}
+
+ExportLayout characterAnimationsLayout(const std::vector<Picture>& frames, int columns, int scale, int spacing) {
+  std::vector<CellSource> cells;
+  cells.reserve(frames.size());
+  for (const Picture& p : frames) cells.push_back({&p});
+  const int n = static_cast<int>(frames.size());
+  ExportLayout layout = rowOf(std::move(cells), charactersGrid(n, columns, scale, spacing).columns, scale, spacing,
+                              "character animations");
+  for (int k = 0; (k + 1) * kAnimationFrames <= n; ++k)
+    addAnimations(layout, k * kAnimationFrames, "character" + std::to_string(k) + "_");
   return layout;
 }
 

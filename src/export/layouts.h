@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "export/export_picture.h"
+#include "parts/animation.h"
 #include "sheet/strip.h"
 
 namespace dolvane {
@@ -28,6 +29,14 @@ struct ExportLayout {
   std::vector<AtlasTag> tags;
   // What kind of picture this is, as the atlas records it.
   std::string source;
+  // How long each frame shows, in milliseconds, by frame; frames past its end show
+  // for kFrameMs, as every frame of a still picture does.
+  std::vector<int> durations;
+  int durationOf(int frame) const {
+    return frame >= 0 && frame < static_cast<int>(durations.size()) ? durations[static_cast<std::size_t>(frame)]
+                                                                    : kFrameMs;
+  }
+  static constexpr int kFrameMs = 100;
 };
 
 // The working image alone, with no spacing.
@@ -50,6 +59,15 @@ ExportLayout sheetLayout(const Picture& sheet, int scale, int spacing, std::opti
 // a row, or fewer when there are fewer frames; per character k the tags
 // "character<k>_front", "_back", "_side" and "character<k>" over all three.
 ExportLayout charactersLayout(const std::vector<Picture>& views, int columns, int scale, int spacing);
+// A character's animation sheet: a row per facing (down, left, right, up), each
+// its two idle frames then its four walk frames, frame n being cell n; a tag per
+// facing and motion named as animationName gives ("idle_down", "walk_down", …),
+// and each frame's time is its motion's.
+ExportLayout animationsLayout(const AnimationFrames& frames, int scale, int spacing);
+// Characters of kAnimationFrames frames each, in the order of one character's
+// animation sheet, `columns` frames to a row; per character k the eight tags
+// "character<k>_<animation>" ("character3_walk_left").
+ExportLayout characterAnimationsLayout(const std::vector<Picture>& frames, int columns, int scale, int spacing);
 // The grid charactersLayout gives `frames` views, known before any is built.
 FrameGrid charactersGrid(int frames, int columns, int scale, int spacing);
 

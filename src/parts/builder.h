@@ -31,6 +31,7 @@ class Builder {
 
   // Null (the default) lays every part as it is.
   void setRecolour(const PartRecolour* recolour) { recolour_ = recolour; }
+  const PartRecolour* recolour() const { return recolour_; }
 
  private:
   Canvas& canvas_;

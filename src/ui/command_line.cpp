@@ -9,6 +9,7 @@
 
 #include "batch/jobs.h"
 #include "batch/run_checks.h"
+#include "export/animation_names.h"
 #include "export/character_file.h"
 #include "export/export_picture.h"
 #include "export/file_names.h"
@@ -101,11 +102,49 @@ View viewValue(const QString& v) {
   throw UsageError{QStringLiteral("--view %1 is not front, back, side or all.").arg(shown(v))};
 }
 
+// --animations and --animation of `render`: the animation sheet to a PNG, or one animation to a GIF.
+struct AnimationOptions {
+  QCommandLineOption animations{"animations",
+                                "Write the character's animations in place of its views: a sheet of a row per "
+                                "facing (down, left, right, up), two idle then four walk frames each, or to a .gif "
+                                "the one animation --animation names."};
+  QCommandLineOption animation{
+      "animation", QString::fromStdString("The animation a .gif shows: " + animationNameList() + "."), "name"};
+
+  void apply(const Parser& p, const QCommandLineOption& view, const QCommandLineOption& atlas, RenderJob& job) const {
+    const QCommandLineParser& parser = p.parser;
+    job.animations = parser.isSet(animations);
+    const bool gif = hasGifEnding(job.output);
+    if (!job.animations) {
+      if (parser.isSet(animation)) throw UsageError{QStringLiteral("--animation goes with --animations.")};
+      if (gif) throw UsageError{QStringLiteral("A .gif holds an animation: it goes with --animations.")};
+      return;
+    }
+    if (parser.isSet(view)) throw UsageError{QStringLiteral("--view does not go with --animations.")};
+    if (!gif && !hasPngEnding(job.output))
+      throw UsageError{
+          QStringLiteral("--output %1 does not end in .png or .gif.").arg(shown(p.parser.value(p.output)))};
+    if (!gif) {
+      if (parser.isSet(animation))
+        throw UsageError{QStringLiteral("--animation chooses what a .gif shows; a .png holds every animation.")};
+      return;
+    }
+    for (const auto* o : {&p.spacing, &atlas})
+      if (parser.isSet(*o))
+        throw UsageError{
+            QStringLiteral("--%1 applies to a PNG only; a GIF holds one animation.").arg(o->names().last())};
+    job.animation = p.required(animation).toStdString();
+    if (const auto unknown = unknownAnimation(job.animation))
+      throw UsageError{QString::fromStdString("--animation " + *unknown)};
+  }
+};
+
 RenderJob parseRender(Parser& p, const QStringList& arguments) {
   QCommandLineOption view{"view", "Which view: front, back, side, or all three in a row (default).",
                           "front|back|side|all", "all"};
   QCommandLineOption atlas{"atlas", "Also write the atlas (.json) beside the PNG."};
-  p.parser.addOptions({view, atlas});
+  const AnimationOptions animated;
+  p.parser.addOptions({view, atlas, animated.animations, animated.animation});
   p.parser.addPositionalArgument("character", "The character file (.dolvane.json).", "CHARACTER.dolvane.json");
   p.parse(arguments);
   if (p.parser.isSet(p.help)) return {};
@@ -121,7 +160,8 @@ RenderJob parseRender(Parser& p, const QStringList& arguments) {
   job.key = p.keyValue();
   job.parts = p.parser.value(p.parts).toStdString();
   job.atlas = p.parser.isSet(atlas);
-  if (!hasPngEnding(job.output) && !hasBmpEnding(job.output))
+  animated.apply(p, view, atlas, job);
+  if (!job.animations && !hasPngEnding(job.output) && !hasBmpEnding(job.output))
     throw UsageError{QStringLiteral("--output %1 does not end in .png or .bmp.").arg(shown(p.parser.value(p.output)))};
   if (hasBmpEnding(job.output))
     for (const auto* o : {&p.scale, &p.transparent, &atlas, &p.spacing})
@@ -194,7 +234,10 @@ RandomJob parseRandom(Parser& p, const QStringList& arguments) {
       "characters", "Also write each character's file into this folder, made when it is missing.", "folder"};
   QCommandLineOption randomColours{"random-colours",
                                    "Also draw random part colours, as the \"random colours\" check box does."};
-  p.parser.addOptions({count, seed, columns, characters, randomColours});
+  QCommandLineOption animations{"animations",
+                                "Write each character's animation frames (per facing down, left, right, up: two "
+                                "idle, four walk) in place of its three views."};
+  p.parser.addOptions({count, seed, columns, characters, randomColours, animations});
   const CrowdOptions crowd;
   crowd.addTo(p.parser);
   p.parse(arguments);
@@ -218,10 +261,12 @@ RandomJob parseRandom(Parser& p, const QStringList& arguments) {
   job.spacing = p.number(p.spacing, 0, kMaxSpacing);
   // How many characters fit depends on the columns, the scale and the spacing, so the count is
   // read after them and against the range they allow.
-  const int most = randomCountRange(job.columns, job.scale, job.spacing).most;
+  job.animations = p.parser.isSet(animations);
+  const int frames = job.animations ? kAnimationFrames : kViewsPerCharacter;
+  const int most = randomCountRange(job.columns, job.scale, job.spacing, frames).most;
   bool ok = false;
   const int asked = p.parser.value(count).toInt(&ok);
-  if (const auto tooMany = ok ? randomCountProblem(asked, job.columns, job.scale, job.spacing) : std::nullopt)
+  if (const auto tooMany = ok ? randomCountProblem(asked, job.columns, job.scale, job.spacing, frames) : std::nullopt)
     throw UsageError{QString::fromStdString(*tooMany)};
   job.count = p.number(count, 1, most);
   job.key = p.keyValue();

@@ -7,7 +7,9 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QSpinBox>
+#include <algorithm>
 
+#include "export/animation_names.h"
 #include "platform/app_title.h"
 
 namespace dolvane {
@@ -41,7 +43,7 @@ std::optional<ExportChoices> QtExportDialog::show(const ExportChoices& start) {
   auto* form = new QFormLayout(&dialog);
   QComboBox* what = addCombo(dialog, *form, "what", QStringLiteral("What:"),
                              {QStringLiteral("Working image"), QStringLiteral("Results"), QStringLiteral("IMGS strip"),
-                              QStringLiteral("Sprite sheet")},
+                              QStringLiteral("Sprite sheet"), QStringLiteral("Animations")},
                              static_cast<int>(start.what));
   QComboBox* scale = addCombo(dialog, *form, "scale", QStringLiteral("Scale:"),
                               {QStringLiteral("1×"), QStringLiteral("2×"), QStringLiteral("4×"), QStringLiteral("8×")},
@@ -63,6 +65,13 @@ std::optional<ExportChoices> QtExportDialog::show(const ExportChoices& start) {
                  &dialog);
   outsideHelp->setWordWrap(true);
   form->addRow(outsideHelp);
+  QStringList animationItems;
+  for (const std::string& name : animationNames()) animationItems << QString::fromStdString(name);
+  QComboBox* animation =
+      addCombo(dialog, *form, "animation", QStringLiteral("GIF animation:"), animationItems,
+               std::max(0, static_cast<int>(animationItems.indexOf(QString::fromStdString(start.animation)))));
+  animation->setToolTip(
+      QStringLiteral("Animations saved under a name ending in .gif: the one animation the GIF shows"));
   auto* atlas = new QCheckBox(QStringLiteral("Write an atlas (.json) beside the picture"), &dialog);
   atlas->setObjectName(QStringLiteral("atlas"));
   atlas->setChecked(start.atlas);
@@ -73,7 +82,10 @@ std::optional<ExportChoices> QtExportDialog::show(const ExportChoices& start) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
   // A single image has no gaps; the atlas box follows the kind chosen.
-  auto follow = [&] { spacing->setEnabled(chosen.what != ExportWhat::WorkingImage); };
+  auto follow = [&] {
+    spacing->setEnabled(chosen.what != ExportWhat::WorkingImage);
+    animation->setEnabled(chosen.what == ExportWhat::Animations);
+  };
   QObject::connect(what, &QComboBox::currentIndexChanged, &dialog, [&](int i) {
     chosen.choose(static_cast<ExportWhat>(i));
     atlas->setChecked(chosen.atlas);
@@ -86,6 +98,7 @@ std::optional<ExportChoices> QtExportDialog::show(const ExportChoices& start) {
   chosen.spacing = chosen.what == ExportWhat::WorkingImage ? 0 : spacing->value();
   chosen.key = static_cast<KeyChoice>(key->currentIndex());
   chosen.atlas = atlas->isChecked();
+  if (chosen.what == ExportWhat::Animations) chosen.animation = animation->currentText().toStdString();
   return chosen;
 }
 

@@ -34,10 +34,29 @@ function crowdTags(count) {
   }
   return tags;
 }
+// A character's animations: a row per facing, two idle frames of 400 ms then four
+// walk frames of 150 ms; frame n is cell n.
+function animationTags(prefix, first = 0, tags = {}, ms = {}) {
+  ['down', 'left', 'right', 'up'].forEach((facing, f) => {
+    const row = first + 6 * f;
+    tags[`${prefix}_idle_${facing}`] = [row, row + 1];
+    tags[`${prefix}_walk_${facing}`] = [row + 2, row + 3, row + 4, row + 5];
+    ms[`${prefix}_idle_${facing}`] = 400;
+    ms[`${prefix}_walk_${facing}`] = 150;
+  });
+  return { tags, ms };
+}
+const walk = animationTags('hero-walk');
+// A `random --animations` batch of two: 24 frames a character.
+const crowdWalk = animationTags('crowd-walk_character1', 24, ...Object.values(animationTags('crowd-walk_character0')));
+// `readme`: loaded and its animations made by a README example, not by the check.
 const outputs = [
-  { key: 'hero', columns: 3, scale: 4, spacing: 0, tags: { hero_front: [0], hero_back: [1], hero_side: [2] } },
+  { key: 'hero', readme: true, columns: 3, scale: 4, spacing: 0,
+    tags: { hero_front: [0], hero_back: [1], hero_side: [2] } },
+  { key: 'hero-walk', readme: true, columns: 6, scale: 2, spacing: 0, tags: walk.tags, ms: walk.ms },
   { key: 'hero-side', columns: 1, scale: 2, spacing: 1, tags: { 'hero-side_side': [0] } },
   { key: 'crowd', columns: 5, scale: 2, spacing: 3, tags: crowdTags(12) },
+  { key: 'crowd-walk', columns: 12, scale: 1, spacing: 2, tags: crowdWalk.tags, ms: crowdWalk.ms },
   // The window's sheet export: three strips in places 0, 1 and 2, of two, one and two
   // builds of three views each.
   {
@@ -67,8 +86,11 @@ function makeOutputs() {
   run([program, 'render', 'hero.dolvane.json', '-o', 'hero.png', '--scale', '4', '--atlas']);
   run([program, 'render', 'hero.dolvane.json', '-o', 'hero-side.png', '--view', 'side', '--scale', '2']
     .concat(['--spacing', '1', '--atlas']));
+  run([program, 'render', 'hero.dolvane.json', '--animations', '-o', 'hero-walk.png', '--scale', '2', '--atlas']);
   run([program, 'random', '--count', '12', '--seed', '7', '--columns', '5', '--scale', '2', '--spacing', '3']
     .concat(['-o', 'crowd.png']));
+  run([program, 'random', '--count', '2', '--seed', '3', '--animations', '--columns', '12', '--spacing', '2']
+    .concat(['-o', 'crowd-walk.png']));
   run([uiTests, '--gtest_filter=ExportSamples.*'], { ...process.env, DOLVANE_EXPORT_SAMPLES: work,
     QT_QPA_PLATFORM: 'offscreen' });
 }
@@ -119,9 +141,11 @@ function routes() {
     '/out/pixi.html': text(page('pixi', 'pixi-page.js'), 'text/html'),
     '/out/phaser-page.js': file(join(here, 'phaser-page.js'), js),
     '/out/pixi-page.js': file(join(here, 'pixi-page.js'), js),
-    // The README's examples as they stand: Phaser's defines a scene's preload and
-    // create; PixiJS's runs in an async function given what it imports.
-    '/out/readme-phaser.js': text(readmeBlock('// Phaser 3'), js),
+    // The README's examples as they stand: Phaser's define a scene's preload and
+    // create (the animations' in a scope of their own); PixiJS's runs in an async
+    // function given what it imports.
+    '/out/readme-phaser.js': text(`${readmeBlock('// Phaser 3:')}\nwindow.readmeWalk = (() => {\n${
+      readmeBlock('// Phaser 3 animations')}\nreturn { preload, create };\n})();\n`, js),
     '/out/readme-pixi.js': text(`window.readmePixi = async (Assets, AnimatedSprite) => {\n${
       readmeBlock('// PixiJS').replace(/^import .*$/gm, '')}};\n`, js),
   };

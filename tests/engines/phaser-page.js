@@ -4,7 +4,10 @@
 /* global Phaser */
 'use strict';
 
-const readmeScene = { preload: window.preload, create: window.create };
+const readmeScenes = [
+  { key: 'hero', preload: window.preload, create: window.create },
+  { key: 'hero-walk', ...window.readmeWalk },
+];
 
 function base64Of(bytes) {
   let s = '';
@@ -51,19 +54,28 @@ window.runPhaserCheck = (outputs) =>
           const expected = frames.map((n) => `${o.key}:${n}`);
           if (JSON.stringify(got) !== JSON.stringify(expected))
             problems.push(`animation ${tag} has the frames ${JSON.stringify(got)}, not ${JSON.stringify(expected)}`);
+          // Each frame keeps the time its atlas gives it.
+          const ms = anim.frames.map((f) => f.duration);
+          const wanted = frames.map(() => o.ms?.[tag] ?? 100);
+          if (JSON.stringify(ms) !== JSON.stringify(wanted))
+            problems.push(`animation ${tag} has the frame times ${JSON.stringify(ms)}, not ${JSON.stringify(wanted)}`);
         }
     }
 
-    // The README's sprite must be playing its tag, from the first of its frames.
-    function checkReadmeSprite(scene) {
+    // Each README example's sprite must be playing a tag of its file, from the first of its frames.
+    function checkReadmeSprites(scene) {
       const shown = scene.children.list.filter((s) => s.anims);
-      if (shown.length !== 1) return problems.push(`the README's create() made ${shown.length} sprites, not 1`);
-      const s = shown[0];
-      const anim = s.anims.currentAnim;
-      if (!s.anims.isPlaying || !anim) problems.push("the README's sprite is not playing");
-      else if (anim.frames.length === 0 || s.anims.currentFrame?.textureFrame !== anim.frames[0].textureFrame)
-        problems.push(`the README's sprite plays ${anim.key} with ${anim.frames.length} frames and no frame shown`);
-      s.setVisible(false);
+      if (shown.length !== readmeScenes.length)
+        return problems.push(`the README's create()s made ${shown.length} sprites, not ${readmeScenes.length}`);
+      shown.forEach((s, i) => {
+        const anim = s.anims.currentAnim;
+        if (!s.anims.isPlaying || !anim) problems.push(`the README's ${readmeScenes[i].key} sprite is not playing`);
+        else if (s.texture.key !== readmeScenes[i].key || !anim.key.startsWith(`${readmeScenes[i].key}_`))
+          problems.push(`the README's ${readmeScenes[i].key} sprite plays ${anim.key} of ${s.texture.key}`);
+        else if (anim.frames.length === 0 || s.anims.currentFrame?.textureFrame !== anim.frames[0].textureFrame)
+          problems.push(`the README's sprite plays ${anim.key} with ${anim.frames.length} frames and no frame shown`);
+        s.setVisible(false);
+      });
     }
 
     // Each place shows one frame of its tag, reached through play() as a game would.
@@ -119,9 +131,8 @@ window.runPhaserCheck = (outputs) =>
 
     class Check extends Phaser.Scene {
       preload() {
-        readmeScene.preload.call(this);
-        for (const o of outputs)
-          if (o.key !== 'hero') this.load.aseprite(o.key, `${o.key}.png`, `${o.key}.json`);
+        for (const r of readmeScenes) r.preload.call(this);
+        for (const o of outputs) if (!o.readme) this.load.aseprite(o.key, `${o.key}.png`, `${o.key}.json`);
         this.load.on('loaderror', (file) => problems.push(`${file.src} did not load`));
       }
 
@@ -135,13 +146,14 @@ window.runPhaserCheck = (outputs) =>
       }
 
       checkAll() {
-        try {
-          readmeScene.create.call(this);
-        } catch (e) {
-          problems.push(`the README's create() throws: ${e.message}`);
-        }
-        checkReadmeSprite(this);
-        for (const o of outputs) if (o.key !== 'hero') this.anims.createFromAseprite(o.key);
+        for (const r of readmeScenes)
+          try {
+            r.create.call(this);
+          } catch (e) {
+            problems.push(`the README's create() for ${r.key} throws: ${e.message}`);
+          }
+        checkReadmeSprites(this);
+        for (const o of outputs) if (!o.readme) this.anims.createFromAseprite(o.key);
         checkAnimations(this);
         drawPlaces(this);
         let waiting = 2;

@@ -213,6 +213,44 @@ TEST_F(CommandLineTest, FailuresSayWhyWithTheirStatusAndLeaveNothing) {
   EXPECT_EQ(files(), QStringList{"bad.dolvane.json"});
 }
 
+// --animations and --animation are refused where they do not apply, before anything is written.
+TEST_F(CommandLineTest, AnimationOptionsOutOfPlaceAreRefusedOnOneLine) {
+  write("hero.dolvane.json", characterJson(knight()));
+  const QString names =
+      "the animations are idle_down, walk_down, idle_left, walk_left, idle_right, walk_right, idle_up, walk_up.";
+  const struct {
+    QStringList arguments;
+    QString message;
+  } cases[] = {
+      {{"render", "hero.dolvane.json", "--animations", "-o", "a.gif", "--animation", "run_down"},
+       "dolvane render: --animation 'run_down' is not an animation; " + names},
+      {{"render", "hero.dolvane.json", "--animations", "-o", "a.gif"}, "dolvane render: --animation is missing."},
+      {{"render", "hero.dolvane.json", "-o", "a.gif", "--animation", "walk_down"},
+       "dolvane render: --animation goes with --animations."},
+      {{"render", "hero.dolvane.json", "-o", "a.gif"}, "dolvane render: A .gif holds an animation"},
+      {{"render", "hero.dolvane.json", "--animations", "-o", "a.png", "--animation", "walk_down"},
+       "dolvane render: --animation chooses what a .gif shows"},
+      {{"render", "hero.dolvane.json", "--animations", "-o", "a.gif", "--animation", "walk_down", "--atlas"},
+       "dolvane render: --atlas applies to a PNG only"},
+      {{"render", "hero.dolvane.json", "--animations", "-o", "a.gif", "--animation", "walk_down", "--spacing", "1"},
+       "dolvane render: --spacing applies to a PNG only"},
+      {{"render", "hero.dolvane.json", "--animations", "-o", "a.bmp"},
+       "dolvane render: --output 'a.bmp' does not end in .png or .gif."},
+      {{"render", "hero.dolvane.json", "--animations", "--view", "side", "-o", "a.png"},
+       "dolvane render: --view does not go with --animations."},
+      {{"random", "--count", "10923", "--animations", "-o", "a.png"},
+       "dolvane random: --count 10923 is too many at --columns 24 and --scale 1: from 10923 characters on"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = dolvane(c.arguments, dir.path());
+    const QString args = c.arguments.join(' ');
+    EXPECT_EQ(r.status, 2) << args.toStdString();
+    EXPECT_TRUE(r.err.startsWith(c.message)) << args.toStdString() << "\n" << r.err.toStdString();
+    EXPECT_EQ(r.err.count('\n'), 2) << r.err.toStdString();
+  }
+  EXPECT_EQ(files(), QStringList{"hero.dolvane.json"});
+}
+
 // Every limit is checked before anything is built, and every name is shown as it is,
 // on the one line of the message.
 TEST_F(CommandLineTest, LimitsNamesAndInputsAreRefusedAtOnceOnOneLine) {

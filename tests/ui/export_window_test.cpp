@@ -84,6 +84,37 @@ TEST_F(ExportWindowTest, DialogChoicesReachTheExport) {
   EXPECT_EQ(pictureDialog.shown, 1);
 }
 
+// The animation box is for Animations only; a name ending in .gif writes the one chosen, a real GIF.
+TEST_F(ExportWindowTest, AnimationsToAGifTakeTheAnimationChosenInTheDialog) {
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    auto* what = dialog->findChild<QComboBox*>("what");
+    auto* animation = dialog->findChild<QComboBox*>("animation");
+    ASSERT_TRUE(animation);
+    what->setCurrentIndex(1);  // results
+    EXPECT_FALSE(animation->isEnabled());
+    what->setCurrentIndex(what->findText(QStringLiteral("Animations")));
+    EXPECT_TRUE(animation->isEnabled());
+    EXPECT_EQ(animation->currentText(), QStringLiteral("walk_down"));
+    EXPECT_EQ(animation->count(), 8);
+    animation->setCurrentIndex(animation->findText(QStringLiteral("idle_right")));
+    dialog->findChild<QComboBox*>("scale")->setCurrentIndex(1);  // 2x
+    dialog->accept();
+  });
+  pictureDialog.answers = {path("hero.gif")};
+  entry(QStringLiteral("&Export…"))->trigger();
+  EXPECT_TRUE(h.messages.notices.empty());
+  QFile gif(QString::fromStdString(path("hero.gif")));
+  ASSERT_TRUE(gif.open(QIODevice::ReadOnly));
+  EXPECT_EQ(gif.read(6), QByteArray("GIF89a"));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path("hero.json"))));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path("hero.gif.png"))));
+  const ExportChoices kept = readExportChoices(h.settings);
+  EXPECT_EQ(kept.what, ExportWhat::Animations);
+  EXPECT_EQ(kept.animation, "idle_right");
+}
+
 TEST_F(ExportWindowTest, CharacterSavedChangedReopenedAndRebuilt) {
   m.catalogue.Option2_Click(5);
   m.catalogue.Option9_Click(7);
