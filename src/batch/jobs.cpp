@@ -9,6 +9,8 @@
 #include "export/character_command.h"
 #include "export/export_output.h"
 #include "export/file_names.h"
+#include "export/layouts.h"
+#include "export/pages.h"
 #include "platform/output_files.h"
 #include "platform/path_text.h"
 #include "platform/rnd.h"
@@ -58,6 +60,55 @@ void addExport(std::vector<OutputFile>& files, ExportOutput out) {
   if (!out.atlasPath.empty()) files.push_back({out.atlasPath, std::move(out.atlas)});
 }
 
+// The crowd's frames in order, each character drawn when its first frame is asked
+// for, so that only the page being composed holds pictures. Each character's file
+// joins `files` when a folder for them is asked for.
+struct CrowdDraw {
+  HeadlessPainter& painter;
+  const RandomJob& job;
+  const std::function<void(int)>& progress;
+  std::vector<RandomCharacter> distinct;  // drawn before, as telling them apart needs all
+  std::vector<OutputFile> files;
+  Views current;
+
+  Picture frame(int n) {
+    const int k = n / 3;
+    if (n % 3 == 0) {
+      RandomCharacter c = job.distinct ? std::move(distinct[static_cast<std::size_t>(k)])
+                                       : std::move(randomCharacters(painter, 1).front());
+      if (!job.characters.empty()) files.push_back({characterFileIn(job.characters, k), characterJson(c.character)});
+      current = c.views;
+      if (progress && !job.distinct) progress(k + 1);
+    }
+    return current[static_cast<std::size_t>(n % 3)];
+  }
+};
+
+JobResult crowdWritten(HeadlessPainter& painter, const RandomJob& job, BatchServices s,
+                       const std::function<void(int)>& progress) {
+  CrowdDraw draw{painter, job, progress, {}, {}, {}};
+  if (job.distinct) {
+    draw.distinct = distinctRandomCharacters(painter, job.count, progress);
+    if (static_cast<int>(draw.distinct.size()) < job.count)
+      return failed("--distinct: only " + std::to_string(draw.distinct.size()) + " distinct characters were found");
+  }
+  PagedExport e;
+  e.plan = planPages(charactersGrid(3 * job.count, job.columns, job.scale, job.spacing), 3, job.maxSize);
+  if (!e.plan.problem.empty()) return failed("--max-size " + std::to_string(job.maxSize) + ": " + e.plan.problem);
+  e.frames = [&draw](int n) { return draw.frame(n); };
+  e.tags = charactersTags;
+  e.key = keyColour(job.key, painter.model().palette.rightColor);
+  e.outsideOnly = job.key == KeyChoice::Outside;
+  e.picturePath = job.output;
+  e.source = "characters";
+  const std::unique_ptr<WriteSet> set = s.data.newWriteSet();
+  auto failure = stagePages(e, *set, s.pictures);
+  if (!failure) failure = stageAll(*set, draw.files, s.pictures);
+  if (!failure) failure = commitAll(*set);
+  if (failure) return failed("could not write " + quoted(failure->path) + ": " + failure->reason);
+  return {};
+}
+
 }  // namespace
 
 std::string characterFileIn(const std::string& folder, int k) {
@@ -102,24 +153,9 @@ JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<v
   if (auto none = noPartFiles(painter, job.parts)) return failed(*none);
   if (auto problem = prepareCrowd(painter, job, s.data)) return failed(*problem);
   if (auto problem = tooFewDistinct(painter, job)) return failed(*problem);
-  const std::vector<RandomCharacter> characters = job.distinct ? distinctRandomCharacters(painter, job.count, progress)
-                                                               : randomCharacters(painter, job.count, progress);
-  if (static_cast<int>(characters.size()) < job.count)
-    return failed("--distinct: only " + std::to_string(characters.size()) + " distinct characters were found");
-
-  std::vector<Picture> views;
-  views.reserve(characters.size() * 3);
-  for (const RandomCharacter& c : characters) views.insert(views.end(), c.views.begin(), c.views.end());
-  const Colour right = painter.model().palette.rightColor;
-  std::vector<OutputFile> files;
-  addExport(files, exportOutput(charactersLayout(views, job.columns, job.scale, job.spacing), keyColour(job.key, right),
-                                job.output, true, job.key == KeyChoice::Outside));
   if (!job.characters.empty() && !s.data.makeFolder(job.characters))
     return failed("--characters " + quoted(job.characters) + ": the folder cannot be made");
-  if (!job.characters.empty())
-    for (std::size_t k = 0; k < characters.size(); ++k)
-      files.push_back({characterFileIn(job.characters, static_cast<int>(k)), characterJson(characters[k].character)});
-  return written(files, s);
+  return crowdWritten(painter, job, s, progress);
 }
 
 }  // namespace dolvane

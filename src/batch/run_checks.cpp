@@ -5,7 +5,7 @@
 #include "export/character_file.h"
 #include "export/file_names.h"
 #include "export/layouts.h"
-#include "export/picture_limits.h"
+#include "export/pages.h"
 #include "parts/custom_sets.h"
 #include "platform/path_text.h"
 
@@ -36,27 +36,18 @@ std::string told(const RunFile& f) { return f.what + " " + quotedName(f.path); }
 
 }  // namespace
 
-CountRange randomCountRange(int columns, int scale, int spacing) {
-  // Every frame is at least side x side pixels, so this many characters never fit.
-  const long long side = static_cast<long long>(kExportCell) * scale;
-  int lo = 1;
-  int hi = static_cast<int>(kMaxPicturePixels / (kViewsPerCharacter * side * side)) + 1;
-  while (hi - lo > 1) {
-    const int mid = lo + (hi - lo) / 2;
-    (limitPassed(randomGrid(mid, columns, scale, spacing)) ? hi : lo) = mid;
-  }
-  return {lo, limitPassed(randomGrid(hi, columns, scale, spacing)).value_or("")};
+CountRange randomCountRange() { return {kMostCharacters, "more frames than one run can number"}; }
+
+std::optional<std::string> randomCountProblem(int count) {
+  const CountRange range = randomCountRange();
+  if (count <= range.most) return std::nullopt;
+  return "--count " + std::to_string(count) + " is too many: from " + std::to_string(range.most + 1) +
+         " characters on, the pictures hold " + range.limit + "; --count can be 1 to " + std::to_string(range.most) +
+         ".";
 }
 
-std::optional<std::string> randomCountProblem(int count, int columns, int scale, int spacing) {
-  const CountRange range = randomCountRange(columns, scale, spacing);
-  if (count <= range.most) return std::nullopt;
-  const std::string at = spacing > 0
-                             ? ", --scale " + std::to_string(scale) + " and --spacing " + std::to_string(spacing)
-                             : " and --scale " + std::to_string(scale);
-  return "--count " + std::to_string(count) + " is too many at --columns " + std::to_string(columns) + at + ": from " +
-         std::to_string(range.most + 1) + " characters on, the picture is " + range.limit + "; --count can be 1 to " +
-         std::to_string(range.most) + ".";
+PagePlan randomPages(const RandomJob& job) {
+  return planPages(randomGrid(job.count, job.columns, job.scale, job.spacing), kViewsPerCharacter, job.maxSize);
 }
 
 std::vector<RunFile> renderInputs(const RenderJob& job) {
@@ -76,7 +67,9 @@ std::vector<RunFile> randomInputs(const RandomJob& job) {
 }
 
 std::vector<RunFile> randomOutputs(const RandomJob& job) {
-  std::vector<RunFile> files = pictureAndAtlas(job.output, true);
+  std::vector<RunFile> files;
+  for (const std::string& f : pagedFiles(randomPages(job), job.output, true))
+    files.push_back({hasPngEnding(f) ? "the picture" : "the atlas", f});
   if (!job.characters.empty())
     for (int k = 0; k < job.count; ++k) files.push_back({"the character file", characterFileIn(job.characters, k)});
   return files;

@@ -83,13 +83,19 @@ ExportLayout charactersLayout(const std::vector<Picture>& views, int columns, in
   const int n = static_cast<int>(views.size());
   ExportLayout layout =
       rowOf(std::move(cells), charactersGrid(n, columns, scale, spacing).columns, scale, spacing, "characters");
-  for (int k = 0; 3 * k + 2 < n; ++k) {
+  layout.tags = charactersTags(0, n);
+  return layout;
+}
+
+std::vector<AtlasTag> charactersTags(int first, int frames) {
+  std::vector<AtlasTag> tags;
+  for (int k = (first + 2) / 3; 3 * k + 2 < first + frames; ++k) {
     const std::string name = "character" + std::to_string(k);
     for (int v = 0; v < 3; ++v)
-      layout.tags.push_back({name + "_" + kViewTags[static_cast<std::size_t>(v)], 3 * k + v, 3 * k + v});
-    layout.tags.push_back({name, 3 * k, 3 * k + 2});
+      tags.push_back({name + "_" + kViewTags[static_cast<std::size_t>(v)], 3 * k + v, 3 * k + v});
+    tags.push_back({name, 3 * k, 3 * k + 2});
   }
-  return layout;
+  return tags;
 }
 
 }  // namespace dolvane

@@ -49,6 +49,9 @@ ExportLayout sheetLayout(const Picture& sheet, int scale, int spacing, std::opti
 // a row, or fewer when there are fewer frames; per character k the tags
 // "character<k>_front", "_back", "_side" and "character<k>" over all three.
 ExportLayout charactersLayout(const std::vector<Picture>& views, int columns, int scale, int spacing);
+// The tags of the characters whose three frames are all among frames first ...
+// first + frames - 1, as charactersLayout tags them.
+std::vector<AtlasTag> charactersTags(int first, int frames);
 // The grid charactersLayout gives `frames` views, known before any is built.
 FrameGrid charactersGrid(int frames, int columns, int scale, int spacing);
 

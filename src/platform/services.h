@@ -113,6 +113,10 @@ class PictureFiles {
   // may come from these picture files or from the data files.
   virtual SaveResult stage(WriteSet& set, const Picture& picture, const std::string& path) = 0;
   virtual SaveResult stagePng(WriteSet& set, const RgbaPicture& picture, const std::string& path) = 0;
+  // A PNG already encoded, staged as it is.
+  virtual SaveResult stagePngBytes(WriteSet& set, const std::string& bytes, const std::string& path) {
+    return set.stage(path, bytes);
+  }
 };
 
 // The outcome of reading a file: its bytes, or why there are none.

@@ -194,7 +194,12 @@ RandomJob parseRandom(Parser& p, const QStringList& arguments) {
       "characters", "Also write each character's file into this folder, made when it is missing.", "folder"};
   QCommandLineOption randomColours{"random-colours",
                                    "Also draw random part colours, as the \"random colours\" check box does."};
-  p.parser.addOptions({count, seed, columns, characters, randomColours});
+  QCommandLineOption maxSize{"max-size",
+                             "The longest side of one PNG: 1024, 2048, 4096 (default), 8192 or 16384. A larger "
+                             "picture is written as pages NAME-0.png, NAME-1.png, ..., each with its atlas, and "
+                             "NAME.json lists them all.",
+                             "N", QString::number(kDefaultPageSize)};
+  p.parser.addOptions({count, seed, columns, characters, randomColours, maxSize});
   const CrowdOptions crowd;
   crowd.addTo(p.parser);
   p.parse(arguments);
@@ -216,13 +221,15 @@ RandomJob parseRandom(Parser& p, const QStringList& arguments) {
   job.columns = p.number(columns, 1, kMaxColumns);
   job.scale = p.scaleValue();
   job.spacing = p.number(p.spacing, 0, kMaxSpacing);
-  // How many characters fit depends on the columns, the scale and the spacing, so the count is
-  // read after them and against the range they allow.
-  const int most = randomCountRange(job.columns, job.scale, job.spacing).most;
+  // A picture too large for one page is written as pages, so any count a run can number is taken.
+  job.maxSize = p.number(maxSize, kPageSizes[0], kPageSizes[std::size(kPageSizes) - 1]);
+  if (!isPageSize(job.maxSize))
+    throw UsageError{QStringLiteral("--max-size %1 is not 1024, 2048, 4096, 8192 or 16384.").arg(job.maxSize)};
   bool ok = false;
   const int asked = p.parser.value(count).toInt(&ok);
-  if (const auto tooMany = ok ? randomCountProblem(asked, job.columns, job.scale, job.spacing) : std::nullopt)
+  if (const auto tooMany = ok ? randomCountProblem(asked) : std::nullopt)
     throw UsageError{QString::fromStdString(*tooMany)};
+  const int most = randomCountRange().most;
   job.count = p.number(count, 1, most);
   job.key = p.keyValue();
   job.parts = p.parser.value(p.parts).toStdString();
