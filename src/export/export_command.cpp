@@ -4,6 +4,7 @@
 #include "export/export_output.h"
 #include "export/export_sources.h"
 #include "export/file_names.h"
+#include "export/pages.h"
 #include "export/replace_question.h"
 #include "platform/app_title.h"
 #include "platform/output_files.h"
@@ -33,6 +34,31 @@ ExportLayout layoutOf(MainPainter& m, const ExportChoices& c) {
   return sheetLayout(m.sheet.sheetImage.image(), scale, spacing, keyColour(c.key, m.palette.rightColor));
 }
 
+int groupOf(ExportWhat what) {
+  switch (what) {
+    case ExportWhat::Results:
+      return 3;  // a character's views
+    case ExportWhat::Strip:
+    case ExportWhat::Sheet:
+      return 8;  // a strip, alone or in its place on the sheet
+    case ExportWhat::WorkingImage:
+      break;
+  }
+  return 1;
+}
+
+std::optional<PagedExport> pagesOf(const ExportLayout& layout, const ExportChoices& c, std::optional<Colour> key,
+                                   const std::string& path) {
+  const int pageSize = isPageSize(c.maxSize) ? c.maxSize : kDefaultPageSize;
+  if (layout.grid.width() <= pageSize && layout.grid.height() <= pageSize) return std::nullopt;
+  PagedExport e = pagedLayout(layout, groupOf(c.what), pageSize);
+  e.key = key;
+  e.outsideOnly = c.key == KeyChoice::Outside;
+  e.picturePath = path;
+  e.withAtlas = c.atlas;
+  return e;
+}
+
 void ExportCommand::mnuFileExport_Click() {
   Services& s = m_.services();
   ExportChoices start = readExportChoices(s.settings);
@@ -41,15 +67,24 @@ void ExportCommand::mnuFileExport_Click() {
   if (!chosen || refusedAsEmpty(chosen->what)) return;
   const std::optional<std::string> name = services_.pictureDialog.showSave();
   if (!name || name->empty()) return;
-  ExportOutput out = outputOf(*chosen, *name);
-  if (!mayReplace({out.picturePath, out.atlasPath}, *name, services_.dataFiles, s.messages)) return;
+  const ExportLayout layout = layoutOf(m_, *chosen);
+  const std::string path = withPngExtension(*name);
+  const std::optional<PagedExport> pages = pagesOf(layout, *chosen, key(*chosen), path);
+  if (pages && refusedAsTooLarge(*pages)) return;
+  const std::vector<std::string> files =
+      pages ? pagedFiles(pages->plan, path, chosen->atlas)
+            : std::vector<std::string>{path, chosen->atlas ? atlasPathFor(path) : std::string()};
+  if (!mayReplace(files, *name, services_.dataFiles, s.messages)) return;
   writeExportChoices(s.settings, *chosen);
   last_ = Last{*chosen, *name};
-  write(std::move(out));
+  write(layout, *chosen, path);
 }
 
 void ExportCommand::mnuFileExportAgain_Click() {
-  if (last_ && !refusedAsEmpty(last_->choices.what)) write(outputOf(last_->choices, last_->name));
+  if (!last_ || refusedAsEmpty(last_->choices.what)) return;
+  const std::string path = withPngExtension(last_->name);
+  const ExportLayout layout = layoutOf(m_, last_->choices);
+  write(layout, last_->choices, path);
 }
 
 bool ExportCommand::refusedAsEmpty(ExportWhat what) {
@@ -59,12 +94,19 @@ bool ExportCommand::refusedAsEmpty(ExportWhat what) {
   return true;
 }
 
-ExportOutput ExportCommand::outputOf(const ExportChoices& chosen, const std::string& name) {
-  return exportOutput(layoutOf(m_, chosen), keyColour(chosen.key, m_.palette.rightColor), withPngExtension(name),
-                      chosen.atlas, chosen.key == KeyChoice::Outside);
+bool ExportCommand::refusedAsTooLarge(const PagedExport& pages) {
+  if (pages.plan.problem.empty()) return false;
+  m_.services().messages.showOk("Nothing was exported: " + pages.plan.problem + "; choose a larger page.", kAppTitle);
+  return true;
 }
 
-void ExportCommand::write(ExportOutput out) {
+std::optional<Colour> ExportCommand::key(const ExportChoices& c) { return keyColour(c.key, m_.palette.rightColor); }
+
+void ExportCommand::write(const ExportLayout& layout, const ExportChoices& c, const std::string& path) {
+  std::optional<PagedExport> pages = pagesOf(layout, c, key(c), path);
+  if (pages && refusedAsTooLarge(*pages)) return;
+  if (pages) return writePages(*pages);
+  ExportOutput out = exportOutput(layout, key(c), path, c.atlas, c.key == KeyChoice::Outside);
   Services& s = m_.services();
   const std::string done = out.atlasPath.empty()
                                ? "Exported \"" + out.picturePath + "\""
@@ -75,6 +117,19 @@ void ExportCommand::write(ExportOutput out) {
     s.messages.showOk(saveFailedMessage(failure->path, failure->reason), kAppTitle);
   else
     s.messages.notify(done);
+}
+
+void ExportCommand::writePages(const PagedExport& pages) {
+  Services& s = m_.services();
+  const std::unique_ptr<WriteSet> set = services_.dataFiles.newWriteSet();
+  std::optional<WriteFailure> failure = stagePages(pages, *set, s.files);
+  if (!failure) failure = commitAll(*set);
+  if (failure) return s.messages.showOk(saveFailedMessage(failure->path, failure->reason), kAppTitle);
+  const std::vector<std::string> files = pagedFiles(pages.plan, pages.picturePath, pages.withAtlas);
+  const std::string count = std::to_string(pages.plan.pages.size());
+  std::string done = "Exported " + count + " pages from \"" + files.front() + "\"";
+  if (pages.withAtlas) done += " and their atlas \"" + files.back() + "\"";
+  s.messages.notify(done);
 }
 
 }  // namespace dolvane

@@ -5,12 +5,19 @@
 #include "export/export_output.h"
 #include "export/export_services.h"
 #include "export/layouts.h"
+#include "export/pages.h"
 
 namespace dolvane {
 
 // The cells and frames of what the choices name, as the window shows it now.
 // The layout points into the model, so it is used before the model changes.
 ExportLayout layoutOf(MainPainter& m, const ExportChoices& choices);
+
+// The export as pages when its picture has a side longer than the page size chosen,
+// the frames kept together as they belong (a character's views, a strip); nothing
+// when it fits one page and is written as it always was.
+std::optional<PagedExport> pagesOf(const ExportLayout& layout, const ExportChoices& choices, std::optional<Colour> key,
+                                   const std::string& path);
 
 // File > Export: the export dialog, then the save dialog, then the PNG and its atlas.
 class ExportCommand {
@@ -21,17 +28,21 @@ class ExportCommand {
   // so does No when asked about replacing the picture or the atlas (mayReplace). The
   // picture and its atlas are written as one write set: a file that cannot be
   // written is told as a failed Save is, and then neither replaces its old file.
+  // A picture too large for the page size chosen is written as pages (pagesOf).
   void mnuFileExport_Click();
   // File > Export Again: the last export's choices to the same file, with no dialog.
   void mnuFileExportAgain_Click();
   bool hasExported() const { return last_.has_value(); }
 
  private:
-  ExportOutput outputOf(const ExportChoices& choices, const std::string& name);
-  // The picture and its atlas as one write set, said where it wrote or why not.
-  void write(ExportOutput out);
+  std::optional<Colour> key(const ExportChoices& c);
+  // The picture and its atlas, or its pages, as one write set, said where it wrote or why not.
+  void write(const ExportLayout& layout, const ExportChoices& c, const std::string& path);
+  void writePages(const PagedExport& pages);
   // Tells and is true when the source would export as a blank picture.
   bool refusedAsEmpty(ExportWhat what);
+  // Tells and is true when a page cannot hold one group of frames that stay together.
+  bool refusedAsTooLarge(const PagedExport& pages);
 
   MainPainter& m_;
   ExportServices services_;

@@ -98,8 +98,6 @@ std::vector<std::string> relatedTo(const PagePlan& plan, const std::string& pict
 
 }  // namespace
 
-bool isPageSize(int size) { return std::ranges::find(kPageSizes, size) != std::end(kPageSizes); }
-
 PagePlan planPages(const FrameGrid& whole, int group, int pageSize) {
   PagePlan plan;
   if (fits(whole, pageSize)) {

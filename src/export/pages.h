@@ -6,17 +6,12 @@
 #include <vector>
 
 #include "export/atlas.h"
+#include "export/export_choices.h"
 #include "export/export_picture.h"
 #include "platform/output_files.h"
 #include "platform/services.h"
 
 namespace dolvane {
-
-// The largest side a page may have: what GPUs take as one texture. 4096 loads
-// everywhere, WebGL included.
-inline constexpr int kPageSizes[] = {1024, 2048, 4096, 8192, 16384};
-inline constexpr int kDefaultPageSize = 4096;
-bool isPageSize(int size);
 
 // One page of a paged export: frames first ... first + grid.count - 1 of the
 // whole, laid out by the page's own grid.
