@@ -174,31 +174,30 @@ std::string atlasJson(const ExportLayout& layout, const std::string& base, const
 }
 
 void MultiAtlas::addPage(const AtlasContent& page, const std::string& image) {
-  text_ += any_ ? ",\n" : "{\n  \"textures\": [\n";
+  std::string text = any_ ? ",\n" : "{\n  \"textures\": [\n";
   any_ = true;
-  text_ += "    {\n      \"image\": " + quoted(image) +
-           ",\n      \"format\": \"RGBA8888\",\n      \"size\": {\"w\": " + number(page.width) +
-           ", \"h\": " + number(page.height) + "},\n      \"scale\": 1,\n      \"frames\": [";
+  text += "    {\n      \"image\": " + quoted(image) +
+          ",\n      \"format\": \"RGBA8888\",\n      \"size\": {\"w\": " + number(page.width) +
+          ", \"h\": " + number(page.height) + "},\n      \"scale\": 1,\n      \"frames\": [";
   bool first = true;
   for (const AtlasFrame& f : page.frames) {
     const std::string w = number(f.rect.w), h = number(f.rect.h);
-    text_ += first ? "\n" : ",\n";
+    text += first ? "\n" : ",\n";
     first = false;
-    text_ += "        {\"filename\": \"" + number(f.name) + "\", \"frame\": {\"x\": " + number(f.rect.x) +
-             ", \"y\": " + number(f.rect.y) + ", \"w\": " + w + ", \"h\": " + h +
-             "}, \"rotated\": false, \"trimmed\": false, \"spriteSourceSize\": {\"x\": 0, \"y\": 0, \"w\": " + w +
-             ", \"h\": " + h + "}, \"sourceSize\": {\"w\": " + w + ", \"h\": " + h + "}}";
+    text += "        {\"filename\": \"" + number(f.name) + "\", \"frame\": {\"x\": " + number(f.rect.x) +
+            ", \"y\": " + number(f.rect.y) + ", \"w\": " + w + ", \"h\": " + h +
+            "}, \"rotated\": false, \"trimmed\": false, \"spriteSourceSize\": {\"x\": 0, \"y\": 0, \"w\": " + w +
+            ", \"h\": " + h + "}, \"sourceSize\": {\"w\": " + w + ", \"h\": " + h + "}}";
   }
-  text_ += first ? "]\n    }" : "\n      ]\n    }";
+  text += first ? "]\n    }" : "\n      ]\n    }";
+  out_(text);
 }
 
-std::string MultiAtlas::finish() {
-  std::string out = std::move(text_);
-  if (!any_) out = "{\n  \"textures\": [";
-  out += "\n  ],\n  \"meta\": {\"app\": " + quoted(kAppTitle) + ", \"version\": " + quoted(kVersionText) + "}\n}\n";
-  text_.clear();
+void MultiAtlas::finish() {
+  std::string text = any_ ? "" : "{\n  \"textures\": [";
+  text += "\n  ],\n  \"meta\": {\"app\": " + quoted(kAppTitle) + ", \"version\": " + quoted(kVersionText) + "}\n}\n";
+  out_(text);
   any_ = false;
-  return out;
 }
 
 }  // namespace dolvane

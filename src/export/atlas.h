@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,14 +44,16 @@ std::string atlasJson(const ExportLayout& layout, const std::string& base, const
 
 // The atlas of all pages of a paged export in one file, the multi-atlas form:
 // {"textures": [{"image", "format", "size", "scale", "frames": [...]}, ...], "meta"}.
-// Pages are added as they are written; each texture takes one line per frame.
+// Each page's text is given to `out` as the page is added, one line a frame, so the
+// file is never held whole.
 class MultiAtlas {
  public:
+  explicit MultiAtlas(std::function<void(const std::string&)> out) : out_(std::move(out)) {}
   void addPage(const AtlasContent& page, const std::string& image);
-  std::string finish();
+  void finish();
 
  private:
-  std::string text_;
+  std::function<void(const std::string&)> out_;
   bool any_ = false;
 };
 

@@ -135,7 +135,13 @@ std::vector<std::string> pagedFiles(const PagePlan& plan, const std::string& pic
 
 std::optional<WriteFailure> stagePages(const PagedExport& e, WriteSet& set, PictureFiles& pictures) {
   const std::string base = frameBaseOf(e.picturePath);
-  MultiAtlas all;
+  const std::string allPath = atlasPathFor(e.picturePath);
+  const bool multi = e.withAtlas && e.plan.paged();
+  const std::unique_ptr<StagedFile> allFile = multi ? set.stageInParts(allPath) : nullptr;
+  SaveResult allWritten;
+  MultiAtlas all([&](const std::string& text) {
+    if (allWritten.ok()) allWritten = allFile->append(text);
+  });
   std::vector<RgbaPicture> frames;
   for (int p = 0; p < static_cast<int>(e.plan.pages.size()); ++p) {
     const Page& page = e.plan.pages[static_cast<std::size_t>(p)];
@@ -152,11 +158,13 @@ std::optional<WriteFailure> stagePages(const PagedExport& e, WriteSet& set, Pict
     const std::string atlasPath = atlasPathFor(path);
     if (const SaveResult r = set.stage(atlasPath, atlasJson(atlas, base, fileNameOf(path))); !r.ok())
       return WriteFailure{atlasPath, r.error};
-    if (e.plan.paged()) all.addPage(atlas, fileNameOf(path));
+    if (multi) all.addPage(atlas, fileNameOf(path));
+    if (!allWritten.ok()) return WriteFailure{allPath, allWritten.error};
   }
-  if (!e.withAtlas || !e.plan.paged()) return std::nullopt;
-  const std::string path = atlasPathFor(e.picturePath);
-  if (const SaveResult r = set.stage(path, all.finish()); !r.ok()) return WriteFailure{path, r.error};
+  if (!multi) return std::nullopt;
+  all.finish();
+  if (allWritten.ok()) allWritten = allFile->finish();
+  if (!allWritten.ok()) return WriteFailure{allPath, allWritten.error};
   return std::nullopt;
 }
 
