@@ -2,7 +2,6 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "colours/scheme_colours.h"
 #include "export/character_file.h"
@@ -19,34 +18,22 @@ std::uint64_t times(std::uint64_t a, std::uint64_t b) {
   return a > kMany / b ? kMany : a * b;
 }
 
-// What tells two characters apart: their variants and their colours.
-std::string identityOf(const Character& c) {
-  std::string key;
-  for (int v : c.variants) key += static_cast<char>(v);
-  for (const CategoryRow& row : kCatalogue) {
-    key += '|';
-    for (const auto& [from, to] : c.colours.of(row.category))
-      key += std::to_string(from) + ">" + std::to_string(to) + ",";
-  }
-  return key;
-}
-
 // The variants a category's draw picks among and how many of them show no colour
 // a scheme could change.
 struct Choices {
   std::uint64_t all = 1, colourless = 1;
 };
 
-Choices choicesOf(MainPainter& m, ShadeCounts& counts, PartCategory c) {
+Choices choicesOf(CrowdDraw& draw, ShadeCounts& counts, PartCategory c) {
   const auto i = static_cast<std::size_t>(indexOf(c));
   const std::vector<int> variants =
-      m.randomBuild.options.draws(c) ? m.randomBuild.candidates(c) : std::vector<int>{m.catalogue.optionOn[i]};
+      draw.options.draws(c) ? draw.candidates(c) : std::vector<int>{draw.catalogue().optionOn[i]};
   Choices out{std::max<std::uint64_t>(variants.size(), 1), 0};
-  Catalogue one = m.catalogue;
+  Catalogue one = draw.catalogue();
   for (int v : variants) {
     one.frontSlot[i] = static_cast<std::int16_t>(rowOf(c).frontBase + v);
     one.sideSlot[i] = static_cast<std::int16_t>(rowOf(c).sideBase + v);
-    out.colourless += chosenShades(counts, m.parts, one, c, m.palette.rightColor).empty();
+    out.colourless += chosenShades(counts, draw.parts(), one, c, draw.key()).empty();
   }
   if (variants.empty()) out.colourless = 1;
   return out;
@@ -59,33 +46,31 @@ bool isCharacterText(const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> prepareCrowd(HeadlessPainter& painter, const RandomJob& job, DataFiles& data) {
-  RandomOptions options = job.options;
-  options.colours = job.scheme == RandomJob::Scheme::None ? RandomColours::AsTheyAre : RandomColours::FromSchemes;
-  painter.model().randomBuild.options = options;
-  painter.colours().Check1_Click(job.randomColours);
-  if (job.scheme == RandomJob::Scheme::BuiltIn) painter.colours().useSchemes({builtInScheme()});
+std::optional<std::string> prepareCrowd(CrowdDraw& draw, const RandomJob& job, DataFiles& data) {
+  draw.options = job.options;
+  draw.options.colours = job.scheme == RandomJob::Scheme::None ? RandomColours::AsTheyAre : RandomColours::FromSchemes;
+  draw.colours = {draw.options.colours, job.randomColours};
+  if (job.scheme == RandomJob::Scheme::BuiltIn) draw.schemes = {builtInScheme()};
   if (job.scheme != RandomJob::Scheme::File) return std::nullopt;
   const ReadResult file = data.read(job.schemeFile, kSchemeMaxBytes);
   if (!file.ok()) return "--colours " + quotedName(job.schemeFile) + ": " + file.error;
   SchemeRead read = parseScheme(file.bytes);
   if (!read.scheme) return "--colours " + quotedName(job.schemeFile) + ": " + read.problem;
-  painter.colours().useSchemes({std::move(*read.scheme)});
+  draw.schemes = {std::move(*read.scheme)};
   return std::nullopt;
 }
 
-std::uint64_t distinctCharacters(HeadlessPainter& painter) {
-  MainPainter& m = painter.model();
+std::uint64_t distinctCharacters(CrowdDraw& draw) {
   std::array<Choices, kCategories> choices;
   ShadeCounts counts;
   for (const CategoryRow& row : kCatalogue)
-    choices[static_cast<std::size_t>(indexOf(row.category))] = choicesOf(m, counts, row.category);
+    choices[static_cast<std::size_t>(indexOf(row.category))] = choicesOf(draw, counts, row.category);
   std::array<bool, kCategories> grouped{};
   std::uint64_t total = 1;
-  if (m.randomBuild.options.colours == RandomColours::FromSchemes && !painter.colours().schemes().empty()) {
+  if (draw.colours.from == RandomColours::FromSchemes && !draw.schemes.empty()) {
     // A group's base shows when any of its categories has a colour: k bases for
     // each choice of its variants, but one for the choices with no colour at all.
-    for (const ColourScheme::Group& g : painter.colours().schemes().front().groups) {
+    for (const ColourScheme::Group& g : draw.schemes.front().groups) {
       std::uint64_t all = 1, colourless = 1;
       for (PartCategory c : g.categories) {
         const Choices& ch = choices[static_cast<std::size_t>(indexOf(c))];
@@ -102,32 +87,13 @@ std::uint64_t distinctCharacters(HeadlessPainter& painter) {
   return total;
 }
 
-std::optional<std::string> tooFewDistinct(HeadlessPainter& painter, const RandomJob& job) {
+std::optional<std::string> tooFewDistinct(CrowdDraw& draw, const RandomJob& job) {
   if (!job.distinct) return std::nullopt;
   if (job.randomColours) return "--distinct does not go with --random-colours: their colours are too many to count";
-  const std::uint64_t exist = distinctCharacters(painter);
+  const std::uint64_t exist = distinctCharacters(draw);
   if (exist >= static_cast<std::uint64_t>(job.count)) return std::nullopt;
   return "--distinct: only " + std::to_string(exist) +
          " distinct characters exist with these options, fewer than --count " + std::to_string(job.count);
-}
-
-std::vector<RandomCharacter> distinctRandomCharacters(HeadlessPainter& painter, int count,
-                                                      const std::function<void(int)>& progress) {
-  std::vector<RandomCharacter> out;
-  std::set<std::string> seen;
-  // Far more misses in a row than finding the last of `count` among as many takes.
-  const long long missesAtMost = 100LL * count + 100000;
-  for (long long misses = 0; static_cast<int>(out.size()) < count && misses < missesAtMost;) {
-    RandomCharacter c = std::move(randomCharacters(painter, 1).front());
-    if (!seen.insert(identityOf(c.character)).second) {
-      ++misses;
-      continue;
-    }
-    misses = 0;
-    out.push_back(std::move(c));
-    if (progress) progress(static_cast<int>(out.size()));
-  }
-  return out;
 }
 
 std::optional<std::string> characterFolderProblem(const std::string& folder, int count, DataFiles& data) {

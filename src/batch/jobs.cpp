@@ -2,11 +2,12 @@
 
 #include <memory>
 
-#include "batch/character_views.h"
+#include "batch/crowd_draw.h"
 #include "batch/crowds.h"
-#include "batch/headless_painter.h"
 #include "batch/run_checks.h"
-#include "export/character_command.h"
+#include "batch/run_parts.h"
+#include "export/character_file.h"
+#include "export/character_recipes.h"
 #include "export/export_output.h"
 #include "export/file_names.h"
 #include "export/layouts.h"
@@ -28,14 +29,11 @@ std::optional<std::string> missingFolder(DataFiles& data, const char* option, co
   return std::string(option) + " " + quoted(folder) + ": no such folder";
 }
 
-// A folder without one readable part file would build every character from the
-// built-in parts it starts with, which is not what was asked for.
-std::optional<std::string> noPartFiles(HeadlessPainter& painter, const std::string& folder) {
-  if (folder.empty() || painter.loadCustomSet(folder)) return std::nullopt;
+std::string noPartFiles(const std::string& folder) {
   return "--parts: no part files in " + quoted(folder) + " (bmp12.bmp to bmp251.bmp)";
 }
 
-std::vector<Picture> chosenViews(const Views& views, View view) {
+std::vector<Picture> chosenViews(const CharacterViews& views, View view) {
   if (view == View::All) return {views.begin(), views.end()};
   return {views[static_cast<std::size_t>(view)]};
 }
@@ -60,50 +58,64 @@ void addExport(std::vector<OutputFile>& files, ExportOutput out) {
   if (!out.atlasPath.empty()) files.push_back({out.atlasPath, std::move(out.atlas)});
 }
 
-// The crowd's frames in order, each character drawn when its first frame is asked
-// for, so that only the page being composed holds pictures. Each character's file
-// joins `files` when a folder for them is asked for.
-struct CrowdDraw {
-  HeadlessPainter& painter;
-  const RandomJob& job;
-  const std::function<void(int)>& progress;
-  std::vector<RandomCharacter> distinct;  // drawn before, as telling them apart needs all
-  std::vector<OutputFile> files;
-  Views current;
+// The crowd's frames in order, for the pages: each member drawn when its first view
+// is asked for (in the generator's order, as drawing them all first would) and
+// composed from the parts alone, so that only the page being composed holds
+// pictures. With `distinct` the members are drawn first, as telling them apart
+// needs them all.
+class CrowdFrames {
+ public:
+  CrowdFrames(CrowdDraw& draw, const PartSlots& parts, const RandomJob& job, const std::function<void(int)>& progress)
+      : draw_(draw), parts_(parts), job_(job), progress_(progress) {}
+
+  // Nothing, or why the members asked for are not there.
+  std::optional<std::string> drawFirst() {
+    if (!job_.distinct) return std::nullopt;
+    drawn_ = drawCrowd(draw_, job_.count, true);
+    if (static_cast<int>(drawn_.size()) == job_.count) return std::nullopt;
+    return "--distinct: only " + std::to_string(drawn_.size()) + " distinct characters were found";
+  }
 
   Picture frame(int n) {
     const int k = n / 3;
     if (n % 3 == 0) {
-      RandomCharacter c = job.distinct ? std::move(distinct[static_cast<std::size_t>(k)])
-                                       : std::move(randomCharacters(painter, 1).front());
-      if (!job.characters.empty()) files.push_back({characterFileIn(job.characters, k), characterJson(c.character)});
-      current = c.views;
-      if (progress && !job.distinct) progress(k + 1);
+      const CrowdMember member = job_.distinct ? std::move(drawn_[static_cast<std::size_t>(k)]) : draw_.next();
+      views_ = composeMember(member, parts_);
+      if (!job_.characters.empty())
+        files_.push_back({characterFileIn(job_.characters, k), characterJson(member.character)});
+      if (progress_) progress_(k + 1);
     }
-    return current[static_cast<std::size_t>(n % 3)];
+    return views_[static_cast<std::size_t>(n % 3)];
   }
+
+  // The character files of the members drawn so far, when a folder for them is asked for.
+  const std::vector<OutputFile>& characterFiles() const { return files_; }
+
+ private:
+  CrowdDraw& draw_;
+  const PartSlots& parts_;
+  const RandomJob& job_;
+  const std::function<void(int)>& progress_;
+  std::vector<CrowdMember> drawn_;
+  std::vector<OutputFile> files_;
+  CharacterViews views_;
 };
 
-JobResult crowdWritten(HeadlessPainter& painter, const RandomJob& job, BatchServices s,
-                       const std::function<void(int)>& progress) {
-  CrowdDraw draw{painter, job, progress, {}, {}, {}};
-  if (job.distinct) {
-    draw.distinct = distinctRandomCharacters(painter, job.count, progress);
-    if (static_cast<int>(draw.distinct.size()) < job.count)
-      return failed("--distinct: only " + std::to_string(draw.distinct.size()) + " distinct characters were found");
-  }
+// The crowd as pages, staged as each is composed, then its character files; all
+// put in place together.
+JobResult crowdWritten(CrowdFrames& frames, Colour right, const RandomJob& job, BatchServices s) {
   PagedExport e;
   e.plan = planPages(charactersGrid(3 * job.count, job.columns, job.scale, job.spacing), 3, job.maxSize);
   if (!e.plan.problem.empty()) return failed("--max-size " + std::to_string(job.maxSize) + ": " + e.plan.problem);
-  e.frames = [&draw](int n) { return draw.frame(n); };
+  e.frames = [&frames](int n) { return frames.frame(n); };
   e.tags = charactersTags;
-  e.key = keyColour(job.key, painter.model().palette.rightColor);
+  e.key = keyColour(job.key, right);
   e.outsideOnly = job.key == KeyChoice::Outside;
   e.picturePath = job.output;
   e.source = "characters";
   const std::unique_ptr<WriteSet> set = s.data.newWriteSet();
   auto failure = stagePages(e, *set, s.pictures);
-  if (!failure) failure = stageAll(*set, draw.files, s.pictures);
+  if (!failure) failure = stageAll(*set, frames.characterFiles(), s.pictures);
   if (!failure) failure = commitAll(*set);
   if (failure) return failed("could not write " + quoted(failure->path) + ": " + failure->reason);
   return {};
@@ -124,10 +136,10 @@ JobResult runRender(const RenderJob& job, BatchServices s) {
   const CharacterRead read = parseCharacter(file.bytes);
   if (!read.character) return failed(openFailedMessage(job.character, read.problem));
 
-  Rnd rnd;
-  HeadlessPainter painter(s.builtIn, s.pictures, rnd);
-  if (auto none = noPartFiles(painter, job.parts)) return failed(*none);
-  const std::vector<Picture> views = chosenViews(renderCharacter(painter, *read.character), job.view);
+  const std::unique_ptr<PartSlots> parts = runParts(s.builtIn, s.pictures, job.parts);
+  if (!parts) return failed(noPartFiles(job.parts));
+  const CrowdMember member{recipeOfCharacter(*read.character), *read.character};
+  const std::vector<Picture> views = chosenViews(composeMember(member, *parts), job.view);
 
   std::vector<OutputFile> files;
   if (hasBmpEnding(job.output)) {
@@ -149,13 +161,16 @@ JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<v
   if (auto problem = characterFolderProblem(job.characters, job.count, s.data)) return failed(*problem);
 
   auto rnd = job.seed ? std::make_unique<Rnd>(*job.seed) : std::make_unique<Rnd>();
-  HeadlessPainter painter(s.builtIn, s.pictures, *rnd);
-  if (auto none = noPartFiles(painter, job.parts)) return failed(*none);
-  if (auto problem = prepareCrowd(painter, job, s.data)) return failed(*problem);
-  if (auto problem = tooFewDistinct(painter, job)) return failed(*problem);
+  const std::unique_ptr<PartSlots> parts = runParts(s.builtIn, s.pictures, job.parts);
+  if (!parts) return failed(noPartFiles(job.parts));
+  CrowdDraw draw(*parts, *rnd);
+  if (auto problem = prepareCrowd(draw, job, s.data)) return failed(*problem);
+  if (auto problem = tooFewDistinct(draw, job)) return failed(*problem);
+  CrowdFrames frames(draw, *parts, job, progress);
+  if (auto problem = frames.drawFirst()) return failed(*problem);
   if (!job.characters.empty() && !s.data.makeFolder(job.characters))
     return failed("--characters " + quoted(job.characters) + ": the folder cannot be made");
-  return crowdWritten(painter, job, s, progress);
+  return crowdWritten(frames, draw.key(), job, s);
 }
 
 }  // namespace dolvane

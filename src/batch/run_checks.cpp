@@ -21,9 +21,8 @@ FrameGrid randomGrid(int count, int columns, int scale, int spacing) {
 
 void addPartFiles(std::vector<RunFile>& files, const std::string& folder) {
   if (folder.empty()) return;
-  const std::string dir = folder.back() == '/' ? folder : folder + "/";
   for (int s = PartSlots::kResults; s < PartSlots::kSlots; ++s)
-    files.push_back({"the part file", dir + CustomSets::fileName(s)});
+    files.push_back({"the part file", partSetFolder(folder) + CustomSets::fileName(s)});
 }
 
 std::vector<RunFile> pictureAndAtlas(const std::string& picture, bool atlas) {

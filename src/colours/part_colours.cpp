@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "colours/chosen_colours.h"
+#include "colours/colour_draws.h"
 #include "colours/json_limits.h"
 #include "colours/mapping_json.h"
 #include "colours/scheme_colours.h"
@@ -40,10 +41,9 @@ PartColours::Entry::Entry()
 PartColours::PartColours(MainPainter& main) : main_(main) {
   main_.builder.setRecolour(&recolour_);
   main_.randomBuild.setAfterDraws([this] {
-    if (main_.randomBuild.options.colours == RandomColours::FromSchemes)
-      drawFromSchemes();
-    else if (randomColours)
-      drawRandomColours(mapping, main_.parts, main_.catalogue, main_.palette, main_.services().rnd);
+    drawColoursAfterVariants(
+        {main_.randomBuild.options.colours, randomColours}, [this]() -> const auto& { return schemes(); }, mapping,
+        *shades_, main_.parts, main_.catalogue, main_.palette, main_.services().rnd);
   });
   main_.joinStartUpAndShutdown([this] { readSettings(); }, [this] { writeSettings(); });
 }
@@ -189,15 +189,6 @@ void PartColours::useSchemes(std::vector<ColourScheme> schemes) {
   schemeFiles_ = nullptr;
   schemes_ = std::move(schemes);
   schemesRead_ = true;
-}
-
-void PartColours::drawFromSchemes() {
-  const std::vector<ColourScheme>& all = schemes();
-  if (all.empty()) return;
-  RandomSource& rnd = main_.services().rnd;
-  // With one scheme there is nothing to choose, and no number is drawn for it.
-  const std::size_t which = all.size() > 1 ? drawnEntry(rnd.next(), all.size()) : 0;
-  drawSchemeColours(all[which], mapping, *shades_, main_.parts, main_.catalogue, main_.palette.rightColor, rnd);
 }
 
 }  // namespace dolvane

@@ -84,8 +84,6 @@ class PartColours {
   const Entry* entryAt(int row, int entry) const;
   void fillRow(Row& row);
 
-  void drawFromSchemes();
-
   MainPainter& main_;
   DataFiles* schemeFiles_ = nullptr;
   std::string schemeFolder_;

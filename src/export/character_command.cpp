@@ -9,10 +9,6 @@
 
 namespace dolvane {
 
-std::string openFailedMessage(const std::string& path, const std::string& reason) {
-  return "Could not open " + quotedName(path) + ": " + reason;
-}
-
 void CharacterCommand::mnuOpenCharacter_Click() {
   const std::optional<std::string> chosen = services_.characterDialog.showOpen();
   if (!chosen || chosen->empty()) return;

@@ -4,6 +4,7 @@
 
 #include "app/main_painter.h"
 #include "colours/colour_mapping.h"
+#include "export/character_file.h"
 #include "export/export_services.h"
 
 namespace dolvane {
@@ -31,8 +32,5 @@ class CharacterCommand {
   ExportServices services_;
   ColourMapping* colours_;
 };
-
-// The text of the message shown when a file cannot be opened.
-std::string openFailedMessage(const std::string& path, const std::string& reason);
 
 }  // namespace dolvane

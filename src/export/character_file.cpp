@@ -8,6 +8,7 @@
 #include "colours/json_limits.h"
 #include "colours/mapping_json.h"
 #include "palettes/colour_text.h"
+#include "platform/path_text.h"
 
 namespace dolvane {
 
@@ -152,6 +153,10 @@ CharacterRead parseCharacter(const std::string& text) {
   if (!check.ok()) return {std::nullopt, check.problem};
   if (const auto set = file.find("set"); set != file.end() && set->is_string()) c.set = set->get<std::string>();
   return {c, {}};
+}
+
+std::string openFailedMessage(const std::string& path, const std::string& reason) {
+  return "Could not open " + quotedName(path) + ": " + reason;
 }
 
 }  // namespace dolvane

@@ -45,4 +45,7 @@ struct CharacterRead {
 };
 CharacterRead parseCharacter(const std::string& text);
 
+// The text of the message shown when a file cannot be opened.
+std::string openFailedMessage(const std::string& path, const std::string& reason);
+
 }  // namespace dolvane

@@ -39,22 +39,32 @@ void CustomSets::mnuToolSaveSet_Click() {
   if (chooseFolder(fileDialog_.showSave())) saveCustomSet();
 }
 
-void CustomSets::loadCustomSet() {
-  parts_.setName = customSetPath;
+std::string partSetFolder(const std::string& folder) {
+  return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+bool loadPartSet(PartSlots& parts, PictureFiles& files, const std::string& folder) {
+  parts.setName = folder;
+  bool any = false;
   for (int n = 1; n <= kPartLists; ++n) {
-    ImageList& list = parts_.currentSetLists[static_cast<std::size_t>(n - 1)];
+    ImageList& list = parts.currentSetLists[static_cast<std::size_t>(n - 1)];
     list.clear();
     const int first = PartSlots::firstSlotOf(n);
     // A list takes a picture only at count + 1, so the files after a gap could never go in.
     for (int s = first; s < first + kVariants; ++s)
-      if (!list.add(s - first + 1, partOf(files_.loadAtMost(customSetPath + fileName(s), kLargestPartFile).picture)))
+      if (!list.add(s - first + 1,
+                    partOf(files.loadAtMost(folder + CustomSets::fileName(s), kLargestPartFile).picture)))
         break;
+    any = any || list.count() > 0;
   }
   for (int n = 1; n <= kPartLists; ++n) {
-    const ImageList& list = parts_.currentSetLists[static_cast<std::size_t>(n - 1)];
-    for (int j = 0; j < list.count(); ++j) parts_.slot(PartSlots::firstSlotOf(n) + j).setPicture(list.picture(j + 1));
+    const ImageList& list = parts.currentSetLists[static_cast<std::size_t>(n - 1)];
+    for (int j = 0; j < list.count(); ++j) parts.slot(PartSlots::firstSlotOf(n) + j).setPicture(list.picture(j + 1));
   }
+  return any;
 }
+
+void CustomSets::loadCustomSet() { loadPartSet(parts_, files_, customSetPath); }
 
 void CustomSets::saveCustomSet() {
   parts_.refreshPartLists();

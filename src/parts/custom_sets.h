@@ -7,6 +7,15 @@
 
 namespace dolvane {
 
+// A custom set's folder as it is read from: ending in "/" unless it is "".
+std::string partSetFolder(const std::string& folder);
+
+// The part files of `folder` (ending in "/") into the part slots, as Parts > Load
+// Custom Set reads them: each range takes its files in slot order up to the first
+// one that cannot be read, and a range without its first file keeps its slots as
+// they are. The set is named after the folder. False when not one file could be read.
+bool loadPartSet(PartSlots& parts, PictureFiles& files, const std::string& folder);
+
 // Parts > Load / Save Custom Set: the part slots as a folder of bitmaps,
 // bmp12.bmp ... bmp251.bmp, one per slot.
 class CustomSets {
@@ -25,8 +34,7 @@ class CustomSets {
   void mnuToolLoadSet_Click();
   void mnuToolSaveSet_Click();
 
-  // Each range takes its files in slot order up to the first one that cannot
-  // be read; a range without its first file keeps its slots as they are.
+  // The set of customSetPath, as loadPartSet reads it.
   void loadCustomSet();
   // Writes what every part slot shows, the files that can be written as one write
   // set. Says "set saved" only when all files were written, otherwise how many

@@ -35,14 +35,10 @@ class RandomBuild {
   RandomOptions options;
   Surface keptView{kViewSize, kViewSize};  // Picture22, the editor view kept meanwhile
 
-  // The variants a draw of `c` picks among: all of them, or those that are not
-  // blank when blanks may not come up and the category has any.
+  // The variants a draw of `c` picks among, as variantCandidates says.
   std::vector<int> candidates(PartCategory c);
 
  private:
-  // One number from the generator, whatever the options.
-  int drawVariant(PartCategory c);
-
   Canvas& canvas_;
   const PartSlots& parts_;
   Catalogue& catalogue_;

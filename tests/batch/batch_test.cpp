@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "batch/character_views.h"
+#include "batch/crowd_draw.h"
 #include "batch/jobs.h"
+#include "batch/run_parts.h"
 #include "colours/chosen_colours.h"
+#include "colours/part_colours.h"
 #include "export/character_state.h"
 #include "platform/rnd.h"
 #include "support/export_fakes.h"
@@ -40,26 +42,70 @@ struct BatchTest : testing::Test {
   }
 };
 
-TEST_F(BatchTest, RandomCharactersAreTheRandomButtonsWithTheSameGenerator) {
-  Rnd batchRnd(7);
-  HeadlessPainter painter(builtIn, pictures, batchRnd);
-  const std::vector<RandomCharacter> made = randomCharacters(painter, 5);
+// Front, back and side as the window's results show them after a build.
+CharacterViews resultsOf(MainPainter& m) {
+  return {m.parts.slot(0).image(), m.parts.slot(1).image(), m.parts.slot(2).image()};
+}
 
-  test::Harness h(false);
-  Rnd windowRnd(7);
-  MainPainter m = windowModel(h, windowRnd);
-  m.Form_Load();
-  for (const RandomCharacter& c : made) {
-    m.randomBuild.Command9_Click();
-    EXPECT_EQ(c.views, resultsOf(m));
-    EXPECT_EQ(c.character, characterShown(m));
+RandomOptions fromSchemes(RandomOptions o) {
+  o.colours = RandomColours::FromSchemes;
+  return o;
+}
+
+TEST_F(BatchTest, CrowdsAreTheRandomButtonsWithTheSameGenerator) {
+  const std::unique_ptr<PartSlots> parts = runParts(builtIn, pictures, "");
+  ASSERT_TRUE(parts);
+  const struct {
+    const char* name;
+    RandomOptions options;
+    bool randomColours;
+  } cases[] = {
+      {"the button's own options", RandomOptions{}, false},
+      {"random colours after the variants", RandomOptions{}, true},
+      {"complete figures in the scheme's colours", fromSchemes(completeFigure()), false},
+  };
+  for (const auto& c : cases) {
+    Rnd batchRnd(7);
+    CrowdDraw draw(*parts, batchRnd);
+    draw.options = c.options;
+    draw.colours = {c.options.colours, c.randomColours};
+    draw.schemes = {builtInScheme()};
+    const std::vector<CrowdMember> made = drawCrowd(draw, 5, false);
+
+    test::Harness h(false);
+    Rnd windowRnd(7);
+    MainPainter m = windowModel(h, windowRnd);
+    PartColours colours(m);
+    m.Form_Load();
+    m.randomBuild.options = c.options;
+    colours.Check1_Click(c.randomColours);
+    colours.useSchemes({builtInScheme()});
+    std::vector<CharacterViews> window;
+    for (const CrowdMember& member : made) {
+      m.randomBuild.Command9_Click();
+      window.push_back(resultsOf(m));
+      EXPECT_EQ(member.character, characterShown(m, &colours.mapping)) << c.name;
+      EXPECT_EQ(member.character.colours.empty(), c.options == RandomOptions{} && !c.randomColours) << c.name;
+    }
+    // All drawn first and composed last first, each is still the button's: composing takes only the member.
+    for (std::size_t k = made.size(); k-- > 0;) EXPECT_EQ(composeMember(made[k], *parts), window[k]) << c.name;
   }
+}
+
+TEST_F(BatchTest, ColoursAreDrawnAfterTheVariantsFromTheSameGenerator) {
+  const std::unique_ptr<PartSlots> parts = runParts(builtIn, pictures, "");
+  Rnd plainRnd(7), colouredRnd(7), otherRnd(8);
+  CrowdDraw plain(*parts, plainRnd), coloured(*parts, colouredRnd), other(*parts, otherRnd);
+  coloured.colours.randomColours = true;
+  const std::vector<CrowdMember> first = drawCrowd(plain, 5, false);
+  const CrowdMember firstColoured = drawCrowd(coloured, 1, false).at(0);
+  // The variants come first, so the first character is the one made without colours, coloured.
+  EXPECT_EQ(firstColoured.character.variants, first[0].character.variants);
+  EXPECT_NE(composeMember(firstColoured, *parts), composeMember(first[0], *parts));
   // Another seed makes other characters.
-  Rnd otherRnd(8);
-  HeadlessPainter other(builtIn, pictures, otherRnd);
-  const std::vector<RandomCharacter> others = randomCharacters(other, 5);
+  const std::vector<CrowdMember> others = drawCrowd(other, 5, false);
   int same = 0;
-  for (std::size_t k = 0; k < made.size(); ++k) same += made[k].character == others[k].character;
+  for (std::size_t k = 0; k < first.size(); ++k) same += first[k].character == others[k].character;
   EXPECT_LT(same, 5);
 }
 
@@ -159,33 +205,6 @@ TEST_F(BatchTest, RenderDrawsTheFilesPartColoursAsTheWindowDoes) {
       for (int x = 0; x < 32; ++x)
         ASSERT_EQ(red.uncheckedPixel(32 * r + x, y), f.h.model.parts.slot(r).image().uncheckedPixel(x, y))
             << r << " " << x << "," << y;
-}
-
-TEST_F(BatchTest, RandomColoursAreTheCheckBoxsAfterTheVariantDraws) {
-  Rnd batchRnd(7);
-  HeadlessPainter painter(builtIn, pictures, batchRnd);
-  painter.colours().Check1_Click(true);
-  const std::vector<RandomCharacter> made = randomCharacters(painter, 5);
-
-  test::Harness h(false);
-  Rnd windowRnd(7);
-  MainPainter m = windowModel(h, windowRnd);
-  PartColours colours(m);
-  m.Form_Load();
-  colours.Check1_Click(true);
-  for (const RandomCharacter& c : made) {
-    m.randomBuild.Command9_Click();
-    EXPECT_EQ(c.views, resultsOf(m));
-    EXPECT_EQ(c.character, characterShown(m, &colours.mapping));
-    EXPECT_FALSE(c.character.colours.empty());
-  }
-
-  // The variants are drawn first, so the characters are those made without colours, coloured.
-  Rnd plainRnd(7);
-  HeadlessPainter plain(builtIn, pictures, plainRnd);
-  const RandomCharacter first = randomCharacters(plain, 1).at(0);
-  EXPECT_EQ(first.character.variants, made[0].character.variants);
-  EXPECT_NE(first.views, made[0].views);
 }
 
 TEST_F(BatchTest, RandomColoursOfTheJobAreReproducibleAndKeptInTheCharacterFiles) {
