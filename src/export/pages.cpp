@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "export/file_names.h"
+#include "export/picture_limits.h"
 #include "export/png_encoding.h"
 #include "platform/path_text.h"
 
@@ -98,7 +99,9 @@ std::vector<std::string> relatedTo(const PagePlan& plan, const std::string& pict
 
 }  // namespace
 
-PagePlan planPages(const FrameGrid& whole, int group, int pageSize) {
+namespace {
+
+PagePlan pagesOf(const FrameGrid& whole, int group, int pageSize) {
   PagePlan plan;
   if (fits(whole, pageSize)) {
     plan.pages.push_back({0, whole});
@@ -116,6 +119,16 @@ PagePlan planPages(const FrameGrid& whole, int group, int pageSize) {
     const int count = std::min(perPage, whole.count - first);
     plan.pages.push_back({first, {count, std::min(columns, count), whole.scale, whole.spacing}});
   }
+  return plan;
+}
+
+}  // namespace
+
+PagePlan planPages(const FrameGrid& whole, int group, int pageSize) {
+  PagePlan plan = pagesOf(whole, group, pageSize);
+  // Every page but the last is as large as the first.
+  if (plan.problem.empty())
+    if (const auto passed = limitPassed(plan.pages.front().grid)) plan = {{}, "a page would be " + *passed};
   return plan;
 }
 

@@ -24,7 +24,8 @@ struct Page {
 // the page size. When the whole grid fits, it is the one page, exactly as asked
 // for; otherwise every page but the last holds as many groups of `group` frames
 // (a character's views) as fit in the columns asked for or fewer, and no group is
-// split. A problem, as the end of a sentence, when not one group fits on a page.
+// split. A problem, as the end of a sentence, when not one group fits on a page or
+// a page would pass a limit of one picture (limitPassed).
 struct PagePlan {
   std::vector<Page> pages;
   std::string problem;

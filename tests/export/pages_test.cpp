@@ -54,9 +54,12 @@ TEST(PlanPages, SplitsIntoWholeCharactersOnPagesNoSideOfWhichIsTooLong) {
   }
   // One page is the grid asked for, cell for cell.
   EXPECT_EQ(planPages({3 * 7, 5, 4, 3}, 3, 1024).pages.front().grid.width(), FrameGrid({3 * 7, 5, 4, 3}).width());
-  // A page that cannot hold one group says so.
+  // A page that cannot hold one group, or that would pass a limit of one picture, says so.
   EXPECT_EQ(planPages({24, 8, 8, 8}, 12, 1024).problem,
             "a page of 1024 x 1024 pixels cannot hold 12 frames of 256 pixels");
+  EXPECT_EQ(planPages({3 * 400000, 1, 1, 0}, 3, 2000000).problem,
+            "a page would be taller than the 1000000 pixels a PNG can have");
+  EXPECT_TRUE(planPages({3 * 400000, 1, 1, 0}, 3, 16384).problem.empty());
 }
 
 TEST(PlanPages, FilesArePagesWithTheirAtlasesThenTheAtlasOfAll) {
