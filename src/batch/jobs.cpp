@@ -11,6 +11,8 @@
 #include "export/character_recipes.h"
 #include "export/export_output.h"
 #include "export/file_names.h"
+#include "export/layouts.h"
+#include "export/pages.h"
 #include "platform/output_files.h"
 #include "platform/path_text.h"
 #include "platform/rnd.h"
@@ -55,6 +57,89 @@ JobResult written(const std::vector<OutputFile>& files, BatchServices s) {
 void addExport(std::vector<OutputFile>& files, ExportOutput out) {
   files.push_back({out.picturePath, std::move(out.picture)});
   if (!out.atlasPath.empty()) files.push_back({out.atlasPath, std::move(out.atlas)});
+}
+
+// The crowd's frames in order, for the pages: each member drawn when its first view
+// is asked for (in the generator's order, as drawing them all first would) and
+// composed from the parts alone, so that only the page being composed holds
+// pictures. With `distinct` the members are drawn first, as telling them apart
+// needs them all.
+class CrowdFrames {
+ public:
+  CrowdFrames(CrowdDraw& draw, const PartSlots& parts, const RandomJob& job, const std::function<void(int)>& progress)
+      : draw_(draw), parts_(parts), job_(job), progress_(progress) {}
+
+  // Nothing, or why the members asked for are not there.
+  std::optional<std::string> drawFirst() {
+    if (!job_.distinct) return std::nullopt;
+    drawn_ = drawCrowd(draw_, job_.count, true);
+    if (static_cast<int>(drawn_.size()) == job_.count) return std::nullopt;
+    return "--distinct: only " + std::to_string(drawn_.size()) + " distinct characters were found";
+  }
+
+  Picture frame(int n) {
+    const int k = n / 3;
+    if (n % 3 == 0) {
+      const CrowdMember member = job_.distinct ? std::move(drawn_[static_cast<std::size_t>(k)]) : draw_.next();
+      views_ = composeMember(member, parts_);
+      if (!job_.characters.empty())
+        files_.push_back({characterFileIn(job_.characters, k), characterJson(member.character)});
+      if (progress_) progress_(k + 1);
+    }
+    return views_[static_cast<std::size_t>(n % 3)];
+  }
+
+  // The character files of the members drawn so far, when a folder for them is asked for.
+  const std::vector<OutputFile>& characterFiles() const { return files_; }
+
+ private:
+  CrowdDraw& draw_;
+  const PartSlots& parts_;
+  const RandomJob& job_;
+  const std::function<void(int)>& progress_;
+  std::vector<CrowdMember> drawn_;
+  std::vector<OutputFile> files_;
+  CharacterViews views_;
+};
+
+// The crowd as pages, staged as each is composed, then its character files; all
+// put in place together.
+JobResult crowdWritten(CrowdFrames& frames, Colour right, const RandomJob& job, BatchServices s) {
+  PagedExport e;
+  e.plan = planPages(charactersGrid(3 * job.count, job.columns, job.scale, job.spacing), 3, job.maxSize);
+  if (!e.plan.problem.empty()) return failed("--max-size " + std::to_string(job.maxSize) + ": " + e.plan.problem);
+  e.frames = [&frames](int n) { return frames.frame(n); };
+  e.tags = charactersTags;
+  e.key = keyColour(job.key, right);
+  e.outsideOnly = job.key == KeyChoice::Outside;
+  e.picturePath = job.output;
+  e.source = "characters";
+  const std::unique_ptr<WriteSet> set = s.data.newWriteSet();
+  auto failure = stagePages(e, *set, s.pictures);
+  if (!failure) failure = stageAll(*set, frames.characterFiles(), s.pictures);
+  if (!failure) failure = commitAll(*set);
+  if (failure) return failed("could not write " + quoted(failure->path) + ": " + failure->reason);
+  return {};
+}
+
+// A crowd's animations, which are not paged: one picture of every member's frames,
+// its atlas and the character files, put in place together.
+JobResult animationCrowdWritten(CrowdDraw& draw, const PartSlots& parts, const RandomJob& job, BatchServices s,
+                                const std::function<void(int)>& progress) {
+  // Every recipe first, in the generator's order; composing reads the parts only.
+  const std::vector<CrowdMember> characters = drawCrowd(draw, job.count, job.distinct);
+  if (static_cast<int>(characters.size()) < job.count)
+    return failed("--distinct: only " + std::to_string(characters.size()) + " distinct characters were found");
+  const std::vector<Picture> frames = crowdAnimationFrames(characters, parts, progress);
+  std::vector<OutputFile> files;
+  addExport(files, exportOutput(characterAnimationsLayout(frames, job.columns, job.scale, job.spacing),
+                                keyColour(job.key, draw.key()), job.output, true, job.key == KeyChoice::Outside));
+  if (!job.characters.empty() && !s.data.makeFolder(job.characters))
+    return failed("--characters " + quoted(job.characters) + ": the folder cannot be made");
+  if (!job.characters.empty())
+    for (std::size_t k = 0; k < characters.size(); ++k)
+      files.push_back({characterFileIn(job.characters, static_cast<int>(k)), characterJson(characters[k].character)});
+  return written(files, s);
 }
 
 }  // namespace
@@ -106,33 +191,12 @@ JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<v
   CrowdDraw draw(*parts, *rnd);
   if (auto problem = prepareCrowd(draw, job, s.data)) return failed(*problem);
   if (auto problem = tooFewDistinct(draw, job)) return failed(*problem);
-  // Every recipe first, in the generator's order; composing reads the parts only.
-  const std::vector<CrowdMember> characters = drawCrowd(draw, job.count, job.distinct);
-  if (static_cast<int>(characters.size()) < job.count)
-    return failed("--distinct: only " + std::to_string(characters.size()) + " distinct characters were found");
-
-  std::vector<Picture> views;
-  if (job.animations) {
-    views = crowdAnimationFrames(characters, *parts, progress);
-  } else {
-    views.reserve(characters.size() * 3);
-    for (std::size_t k = 0; k < characters.size(); ++k) {
-      CharacterViews made = composeMember(characters[k], *parts);
-      views.insert(views.end(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
-      if (progress) progress(static_cast<int>(k + 1));
-    }
-  }
-  const Colour right = draw.key();
-  const ExportLayout layout = job.animations ? characterAnimationsLayout(views, job.columns, job.scale, job.spacing)
-                                             : charactersLayout(views, job.columns, job.scale, job.spacing);
-  std::vector<OutputFile> files;
-  addExport(files, exportOutput(layout, keyColour(job.key, right), job.output, true, job.key == KeyChoice::Outside));
+  if (job.animations) return animationCrowdWritten(draw, *parts, job, s, progress);
+  CrowdFrames frames(draw, *parts, job, progress);
+  if (auto problem = frames.drawFirst()) return failed(*problem);
   if (!job.characters.empty() && !s.data.makeFolder(job.characters))
     return failed("--characters " + quoted(job.characters) + ": the folder cannot be made");
-  if (!job.characters.empty())
-    for (std::size_t k = 0; k < characters.size(); ++k)
-      files.push_back({characterFileIn(job.characters, static_cast<int>(k)), characterJson(characters[k].character)});
-  return written(files, s);
+  return crowdWritten(frames, draw.key(), job, s);
 }
 
 }  // namespace dolvane

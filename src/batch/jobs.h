@@ -6,6 +6,7 @@
 #include <string>
 
 #include "export/export_choices.h"
+#include "export/pages.h"
 #include "parts/builtin_set.h"
 #include "parts/random_options.h"
 #include "platform/services.h"
@@ -48,6 +49,8 @@ JobResult runRender(const RenderJob& job, BatchServices services);
 
 // random: `count` random characters, front, back and side each, to one PNG with its
 // atlas (tagged as charactersLayout does), and optionally each character's file into a folder.
+// A picture with a side longer than `maxSize` is written as pages (planPages), each
+// composed and staged as soon as its characters are drawn.
 struct RandomJob {
   int count = 1;
   std::optional<std::uint32_t> seed;
@@ -68,6 +71,7 @@ struct RandomJob {
   bool distinct = false;  // no two characters the same (variants and colours)
   // Every character's animation frames in place of its three views (characterAnimationsLayout).
   bool animations = false;
+  int maxSize = kDefaultPageSize;
 };
 JobResult runRandom(const RandomJob& job, BatchServices services, const std::function<void(int)>& progress = {});
 

@@ -5,7 +5,7 @@
 #include "export/character_file.h"
 #include "export/file_names.h"
 #include "export/layouts.h"
-#include "export/picture_limits.h"
+#include "export/pages.h"
 #include "parts/custom_sets.h"
 #include "platform/path_text.h"
 
@@ -56,6 +56,21 @@ std::optional<std::string> randomCountProblem(int count, int columns, int scale,
          std::to_string(range.most) + ".";
 }
 
+CountRange randomCountRange() { return {kMostCharacters, "more frames than one run can number"}; }
+
+std::optional<std::string> randomCountProblem(int count) {
+  const CountRange range = randomCountRange();
+  if (count <= range.most) return std::nullopt;
+  return "--count " + std::to_string(count) + " is too many: from " + std::to_string(range.most + 1) +
+         " characters on, the pictures hold " + range.limit + "; --count can be 1 to " + std::to_string(range.most) +
+         ".";
+}
+
+PagePlan randomPages(const RandomJob& job) {
+  return planPages(randomGrid(job.count, job.columns, job.scale, job.spacing, kViewsPerCharacter), kViewsPerCharacter,
+                   job.maxSize);
+}
+
 std::vector<RunFile> renderInputs(const RenderJob& job) {
   std::vector<RunFile> files{{"the character file", job.character}};
   addPartFiles(files, job.parts);
@@ -73,7 +88,9 @@ std::vector<RunFile> randomInputs(const RandomJob& job) {
 }
 
 std::vector<RunFile> randomOutputs(const RandomJob& job) {
-  std::vector<RunFile> files = pictureAndAtlas(job.output, true);
+  std::vector<RunFile> files;
+  for (const std::string& f : pagedFiles(randomPages(job), job.output, true))
+    files.push_back({hasPngEnding(f) ? "the picture" : "the atlas", f});
   if (!job.characters.empty())
     for (int k = 0; k < job.count; ++k) files.push_back({"the character file", characterFileIn(job.characters, k)});
   return files;

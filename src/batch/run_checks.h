@@ -1,19 +1,25 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "batch/jobs.h"
+#include "export/pages.h"
 
 namespace dolvane {
 
 // What a run is asked to do, checked before anything is built, so that a run that
 // cannot end well ends at once with one line saying why.
 
-// The most characters `random` can put into its picture at these columns and scale,
-// each of `framesPerCharacter` frames (three views, or every frame of its
-// animations), and the limit the picture passes with one more.
+// The most characters `random` can make and the limit passed beyond it. A picture
+// too large for one page is written as pages (planPages), each within every limit
+// of one picture, so what bounds the count is only the frames a run can number.
+inline constexpr int kMostCharacters = std::numeric_limits<int>::max() / 3;
+// An animations run is one picture, not pages: the most characters it can hold at
+// these columns and scale, each of `framesPerCharacter` frames, and the limit the
+// picture passes with one more.
 struct CountRange {
   int most = 1;
   std::string limit;
@@ -23,6 +29,11 @@ CountRange randomCountRange(int columns, int scale, int spacing = 0, int framesP
 // The line that refuses a count above that range, naming the limit and the range.
 std::optional<std::string> randomCountProblem(int count, int columns, int scale, int spacing = 0,
                                               int framesPerCharacter = kViewsPerCharacter);
+CountRange randomCountRange();
+// The line that refuses a count above that range, naming the limit and the range.
+std::optional<std::string> randomCountProblem(int count);
+// How the job's picture is split into pages.
+PagePlan randomPages(const RandomJob& job);
 
 // A file a run reads or writes, with what it is to the user ("the atlas").
 struct RunFile {

@@ -44,6 +44,8 @@ T valueOf(const std::array<std::pair<T, const char*>, N>& names, const std::stri
 
 bool isExportScale(int scale) { return std::ranges::find(kExportScales, scale) != std::end(kExportScales); }
 
+bool isPageSize(int size) { return std::ranges::find(kPageSizes, size) != std::end(kPageSizes); }
+
 std::optional<Colour> keyColour(KeyChoice key, Colour rightColor) {
   switch (key) {
     case KeyChoice::White:
@@ -70,6 +72,9 @@ ExportChoices readExportChoices(SettingsStore& store) {
   c.atlas = atlas == "true" ? true : atlas == "false" ? false : c.what != ExportWhat::WorkingImage;
   const std::string animation = get("animation");
   if (animationNamed(animation)) c.animation = animation;
+  const int maxSize =
+      wholeNumberIn(get("maxSize"), kPageSizes[0], kPageSizes[std::size(kPageSizes) - 1]).value_or(d.maxSize);
+  c.maxSize = isPageSize(maxSize) ? maxSize : d.maxSize;
   return c;
 }
 
@@ -81,6 +86,7 @@ void writeExportChoices(SettingsStore& store, const ExportChoices& c) {
   put("transparent", nameOf(kKeyNames, c.key));
   put("atlas", c.atlas ? "true" : "false");
   if (c.what == ExportWhat::Animations) put("animation", c.animation);
+  put("maxSize", std::to_string(c.maxSize));
 }
 
 }  // namespace dolvane

@@ -17,6 +17,10 @@ enum class KeyChoice { White, RightColour, None, Outside };
 inline constexpr int kExportScales[] = {1, 2, 4, 8};
 inline constexpr int kMaxSpacing = 8;
 inline constexpr const char* kExportSection = "Export";
+// The longest side one picture may have, as GPUs take one texture: a larger export
+// is written as pages. 4096 loads everywhere, WebGL included.
+inline constexpr int kPageSizes[] = {1024, 2048, 4096, 8192, 16384};
+inline constexpr int kDefaultPageSize = 4096;
 
 // What File > Export writes and how.
 struct ExportChoices {
@@ -27,6 +31,7 @@ struct ExportChoices {
   bool atlas = true;
   // Of an Animations export to a ".gif": which animation, as animationName names it.
   std::string animation = "walk_down";
+  int maxSize = kDefaultPageSize;
 
   // Another kind of picture; the atlas box goes to its default for that kind,
   // on for everything but the working image.
@@ -38,6 +43,7 @@ struct ExportChoices {
 };
 
 bool isExportScale(int scale);
+bool isPageSize(int size);
 // The colour that becomes transparent, or none.
 std::optional<Colour> keyColour(KeyChoice key, Colour rightColor);
 

@@ -5,6 +5,7 @@
 #include "export/export_output.h"
 #include "export/export_sources.h"
 #include "export/file_names.h"
+#include "export/pages.h"
 #include "export/replace_question.h"
 #include "platform/app_title.h"
 #include "platform/output_files.h"
@@ -36,6 +37,58 @@ ExportLayout layoutOf(const ExportSources& m, const ExportChoices& c, const Anim
   return sheetLayout(m.sheet.sheetImage.image(), scale, spacing, keyColour(c.key, m.palette.rightColor));
 }
 
+int groupOf(ExportWhat what) {
+  switch (what) {
+    case ExportWhat::Results:
+      return 3;  // a character's views
+    case ExportWhat::Strip:
+    case ExportWhat::Sheet:
+      return 8;  // a strip, alone or in its place on the sheet
+    case ExportWhat::WorkingImage:
+      break;
+  }
+  return 1;
+}
+
+std::optional<PagedExport> pagesOf(const ExportLayout& layout, const ExportChoices& c, std::optional<Colour> key,
+                                   const std::string& path) {
+  const int pageSize = isPageSize(c.maxSize) ? c.maxSize : kDefaultPageSize;
+  if (layout.grid.width() <= pageSize && layout.grid.height() <= pageSize) return std::nullopt;
+  PagedExport e = pagedLayout(layout, groupOf(c.what), pageSize);
+  e.key = key;
+  e.outsideOnly = c.key == KeyChoice::Outside;
+  e.picturePath = path;
+  e.withAtlas = c.atlas;
+  return e;
+}
+
+int groupOf(ExportWhat what) {
+  switch (what) {
+    case ExportWhat::Results:
+      return 3;  // a character's views
+    case ExportWhat::Strip:
+    case ExportWhat::Sheet:
+      return 8;  // a strip, alone or in its place on the sheet
+    case ExportWhat::Animations:
+      return kFramesPerFacing;  // a facing's idle and walk, so that no tag is split
+    case ExportWhat::WorkingImage:
+      break;
+  }
+  return 1;
+}
+
+std::optional<PagedExport> pagesOf(const ExportLayout& layout, const ExportChoices& c, std::optional<Colour> key,
+                                   const std::string& path) {
+  const int pageSize = isPageSize(c.maxSize) ? c.maxSize : kDefaultPageSize;
+  if (layout.grid.width() <= pageSize && layout.grid.height() <= pageSize) return std::nullopt;
+  PagedExport e = pagedLayout(layout, groupOf(c.what), pageSize);
+  e.key = key;
+  e.outsideOnly = c.key == KeyChoice::Outside;
+  e.picturePath = path;
+  e.withAtlas = c.atlas;
+  return e;
+}
+
 void ExportCommand::mnuFileExport_Click() {
   Services& s = desktop_;
   ExportChoices start = readExportChoices(s.settings);
@@ -44,18 +97,35 @@ void ExportCommand::mnuFileExport_Click() {
   if (!chosen || refusedAsEmpty(chosen->what)) return;
   const std::optional<std::string> name = services_.pictureDialog.showSave();
   if (!name || name->empty()) return;
-  const std::optional<std::vector<OutputFile>> files = filesOf(*chosen, *name);
-  if (!files) return;
-  std::vector<std::string> paths{files->front().path, files->size() > 1 ? (*files)[1].path : std::string()};
-  if (!mayReplace(paths, *name, services_.dataFiles, s.messages)) return;
+  const AnimationFrames animations = animationsFor(*chosen);
+  if (isGif(*chosen, *name)) {
+    const std::optional<std::vector<OutputFile>> gif = gifOf(*chosen, animations, *name);
+    if (!gif || !mayReplace({gif->front().path, std::string()}, *name, services_.dataFiles, s.messages)) return;
+    writeExportChoices(s.settings, *chosen);
+    last_ = Last{*chosen, *name};
+    return write(*gif);
+  }
+  const ExportLayout layout = layoutOf(m_, *chosen, animations);
+  const std::string path = withPngExtension(*name);
+  const std::optional<PagedExport> pages = pagesOf(layout, *chosen, key(*chosen), path);
+  if (pages && refusedAsTooLarge(*pages)) return;
+  const std::vector<std::string> files =
+      pages ? pagedFiles(pages->plan, path, chosen->atlas)
+            : std::vector<std::string>{path, chosen->atlas ? atlasPathFor(path) : std::string()};
+  if (!mayReplace(files, *name, services_.dataFiles, s.messages)) return;
   writeExportChoices(s.settings, *chosen);
   last_ = Last{*chosen, *name};
-  write(*files);
+  write(layout, *chosen, path);
 }
 
 void ExportCommand::mnuFileExportAgain_Click() {
   if (!last_ || refusedAsEmpty(last_->choices.what)) return;
-  if (const auto files = filesOf(last_->choices, last_->name)) write(*files);
+  const AnimationFrames animations = animationsFor(last_->choices);
+  if (isGif(last_->choices, last_->name)) {
+    if (const auto gif = gifOf(last_->choices, animations, last_->name)) write(*gif);
+    return;
+  }
+  write(layoutOf(m_, last_->choices, animations), last_->choices, withPngExtension(last_->name));
 }
 
 bool ExportCommand::refusedAsEmpty(ExportWhat what) {
@@ -65,23 +135,40 @@ bool ExportCommand::refusedAsEmpty(ExportWhat what) {
   return true;
 }
 
-std::optional<std::vector<OutputFile>> ExportCommand::filesOf(const ExportChoices& chosen, const std::string& name) {
-  const std::optional<Colour> key = keyColour(chosen.key, m_.palette.rightColor);
-  const bool outside = chosen.key == KeyChoice::Outside;
-  AnimationFrames animations;
-  if (chosen.what == ExportWhat::Animations) animations = currentAnimations(m_);
-  if (chosen.what == ExportWhat::Animations && hasGifEnding(name)) {
-    const int scale = isExportScale(chosen.scale) ? chosen.scale : 1;
-    GifBytes gif =
-        animationGif(animations, animationNamed(chosen.animation).value_or(AnimationChoice{}), scale, key, outside);
-    if (gif.ok()) return std::vector<OutputFile>{{name, std::move(gif.bytes)}};
-    desktop_.messages.showOk(saveFailedMessage(name, gif.error), kAppTitle);
-    return std::nullopt;
-  }
-  ExportOutput out = exportOutput(layoutOf(m_, chosen, animations), key, withPngExtension(name), chosen.atlas, outside);
+bool ExportCommand::refusedAsTooLarge(const PagedExport& pages) {
+  if (pages.plan.problem.empty()) return false;
+  desktop_.messages.showOk("Nothing was exported: " + pages.plan.problem + "; choose a larger page.", kAppTitle);
+  return true;
+}
+
+std::optional<Colour> ExportCommand::key(const ExportChoices& c) { return keyColour(c.key, m_.palette.rightColor); }
+
+AnimationFrames ExportCommand::animationsFor(const ExportChoices& c) const {
+  return c.what == ExportWhat::Animations ? currentAnimations(m_) : AnimationFrames{};
+}
+
+bool ExportCommand::isGif(const ExportChoices& c, const std::string& name) {
+  return c.what == ExportWhat::Animations && hasGifEnding(name);
+}
+
+std::optional<std::vector<OutputFile>> ExportCommand::gifOf(const ExportChoices& c, const AnimationFrames& animations,
+                                                            const std::string& name) {
+  const int scale = isExportScale(c.scale) ? c.scale : 1;
+  GifBytes gif = animationGif(animations, animationNamed(c.animation).value_or(AnimationChoice{}), scale, key(c),
+                              c.key == KeyChoice::Outside);
+  if (gif.ok()) return std::vector<OutputFile>{{name, std::move(gif.bytes)}};
+  desktop_.messages.showOk(saveFailedMessage(name, gif.error), kAppTitle);
+  return std::nullopt;
+}
+
+void ExportCommand::write(const ExportLayout& layout, const ExportChoices& c, const std::string& path) {
+  std::optional<PagedExport> pages = pagesOf(layout, c, key(c), path);
+  if (pages && refusedAsTooLarge(*pages)) return;
+  if (pages) return writePages(*pages);
+  ExportOutput out = exportOutput(layout, key(c), path, c.atlas, c.key == KeyChoice::Outside);
   std::vector<OutputFile> files{{out.picturePath, std::move(out.picture)}};
   if (!out.atlasPath.empty()) files.push_back({out.atlasPath, std::move(out.atlas)});
-  return files;
+  write(files);
 }
 
 void ExportCommand::write(const std::vector<OutputFile>& files) {
@@ -93,6 +180,19 @@ void ExportCommand::write(const std::vector<OutputFile>& files) {
     s.messages.showOk(saveFailedMessage(failure->path, failure->reason), kAppTitle);
   else
     s.messages.notify(done);
+}
+
+void ExportCommand::writePages(const PagedExport& pages) {
+  Services& s = desktop_;
+  const std::unique_ptr<WriteSet> set = services_.dataFiles.newWriteSet();
+  std::optional<WriteFailure> failure = stagePages(pages, *set, s.files);
+  if (!failure) failure = commitAll(*set);
+  if (failure) return s.messages.showOk(saveFailedMessage(failure->path, failure->reason), kAppTitle);
+  const std::vector<std::string> files = pagedFiles(pages.plan, pages.picturePath, pages.withAtlas);
+  const std::string count = std::to_string(pages.plan.pages.size());
+  std::string done = "Exported " + count + " pages from \"" + files.front() + "\"";
+  if (pages.withAtlas) done += " and their atlas \"" + files.back() + "\"";
+  s.messages.notify(done);
 }
 
 }  // namespace dolvane

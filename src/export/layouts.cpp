@@ -99,12 +99,7 @@ ExportLayout charactersLayout(const std::vector<Picture>& views, int columns, in
   const int n = static_cast<int>(views.size());
   ExportLayout layout =
       rowOf(std::move(cells), charactersGrid(n, columns, scale, spacing).columns, scale, spacing, "characters");
-  for (int k = 0; 3 * k + 2 < n; ++k) {
-    const std::string name = "character" + std::to_string(k);
-    for (int v = 0; v < 3; ++v)
-      layout.tags.push_back({name + "_" + kViewTags[static_cast<std::size_t>(v)], 3 * k + v, 3 * k + v});
-    layout.tags.push_back({name, 3 * k, 3 * k + 2});
-  }
+  layout.tags = charactersTags(0, n);
   return layout;
 }
 
@@ -126,6 +121,17 @@ ExportLayout characterAnimationsLayout(const std::vector<Picture>& frames, int c
   for (int k = 0; (k + 1) * kAnimationFrames <= n; ++k)
     addAnimations(layout, k * kAnimationFrames, "character" + std::to_string(k) + "_");
   return layout;
+}
+
+std::vector<AtlasTag> charactersTags(int first, int frames) {
+  std::vector<AtlasTag> tags;
+  for (int k = (first + 2) / 3; 3 * k + 2 < first + frames; ++k) {
+    const std::string name = "character" + std::to_string(k);
+    for (int v = 0; v < 3; ++v)
+      tags.push_back({name + "_" + kViewTags[static_cast<std::size_t>(v)], 3 * k + v, 3 * k + v});
+    tags.push_back({name, 3 * k, 3 * k + 2});
+  }
+  return tags;
 }
 
 }  // namespace dolvane

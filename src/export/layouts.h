@@ -68,6 +68,9 @@ ExportLayout animationsLayout(const AnimationFrames& frames, int scale, int spac
 // animation sheet, `columns` frames to a row; per character k the eight tags
 // "character<k>_<animation>" ("character3_walk_left").
 ExportLayout characterAnimationsLayout(const std::vector<Picture>& frames, int columns, int scale, int spacing);
+// The tags of the characters whose three frames are all among frames first ...
+// first + frames - 1, as charactersLayout tags them.
+std::vector<AtlasTag> charactersTags(int first, int frames);
 // The grid charactersLayout gives `frames` views, known before any is built.
 FrameGrid charactersGrid(int frames, int columns, int scale, int spacing);
 

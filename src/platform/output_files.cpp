@@ -12,12 +12,21 @@ SaveResult stageOne(WriteSet& set, const OutputFile& f, PictureFiles& pictures) 
 
 }  // namespace
 
+std::optional<WriteFailure> stageAll(WriteSet& set, const std::vector<OutputFile>& files, PictureFiles& pictures) {
+  for (const OutputFile& f : files)
+    if (const SaveResult r = stageOne(set, f, pictures); !r.ok()) return WriteFailure{f.path, r.error};
+  return std::nullopt;
+}
+
+std::optional<WriteFailure> commitAll(WriteSet& set) {
+  if (const CommitResult c = set.commit(); !c.ok()) return WriteFailure{c.path, c.error};
+  return std::nullopt;
+}
+
 std::optional<WriteFailure> writeAll(const std::vector<OutputFile>& files, PictureFiles& pictures, DataFiles& data) {
   const std::unique_ptr<WriteSet> set = data.newWriteSet();
-  for (const OutputFile& f : files)
-    if (const SaveResult r = stageOne(*set, f, pictures); !r.ok()) return WriteFailure{f.path, r.error};
-  if (const CommitResult c = set->commit(); !c.ok()) return WriteFailure{c.path, c.error};
-  return std::nullopt;
+  if (auto failure = stageAll(*set, files, pictures)) return failure;
+  return commitAll(*set);
 }
 
 }  // namespace dolvane

@@ -28,5 +28,9 @@ struct WriteFailure {
 // the folder changed meanwhile by someone else, puts the earlier old files back
 // where the file system keeps second names for them.)
 std::optional<WriteFailure> writeAll(const std::vector<OutputFile>& files, PictureFiles& pictures, DataFiles& data);
+// The same in two steps, for a run that stages some of its files itself: each file
+// staged in `set`, and the set put in place.
+std::optional<WriteFailure> stageAll(WriteSet& set, const std::vector<OutputFile>& files, PictureFiles& pictures);
+std::optional<WriteFailure> commitAll(WriteSet& set);
 
 }  // namespace dolvane

@@ -81,14 +81,48 @@ struct CommitResult {
 // durable and then renames them into place in one quick pass, putting the old files
 // back where one rename fails. A set that ends without commit() removes its
 // temporaries and no target.
+class StagedFile;
 class WriteSet {
  public:
   virtual ~WriteSet() = default;
   // Refuses a name that is, or links to, anything but a regular file.
   virtual SaveResult stage(const std::string& path, const std::string& bytes) = 0;
+  // The same file given in parts, for one too large to be held whole; a set that
+  // cannot write the parts as they come keeps them until the file is finished.
+  virtual std::unique_ptr<StagedFile> stageInParts(const std::string& path);
   // Puts every file staged so far in place; a failed stage left nothing to put.
   virtual CommitResult commit() = 0;
 };
+
+// A file of a write set given a part at a time. Dropped unfinished, it is not staged.
+class StagedFile {
+ public:
+  virtual ~StagedFile() = default;
+  // After what was given before; the first failure is kept and given again.
+  virtual SaveResult append(const std::string& bytes) = 0;
+  // The file joins its set, as stage() would have put it there.
+  virtual SaveResult finish() = 0;
+};
+
+// The parts kept whole, then staged at once.
+class KeptParts : public StagedFile {
+ public:
+  KeptParts(WriteSet& set, std::string path) : set_(set), path_(std::move(path)) {}
+  SaveResult append(const std::string& bytes) override {
+    bytes_ += bytes;
+    return {};
+  }
+  SaveResult finish() override { return set_.stage(path_, bytes_); }
+
+ private:
+  WriteSet& set_;
+  std::string path_;
+  std::string bytes_;
+};
+
+inline std::unique_ptr<StagedFile> WriteSet::stageInParts(const std::string& path) {
+  return std::make_unique<KeptParts>(*this, path);
+}
 
 class PictureFiles {
  public:
@@ -114,6 +148,10 @@ class PictureFiles {
   // may come from these picture files or from the data files.
   virtual SaveResult stage(WriteSet& set, const Picture& picture, const std::string& path) = 0;
   virtual SaveResult stagePng(WriteSet& set, const RgbaPicture& picture, const std::string& path) = 0;
+  // A PNG already encoded, staged as it is.
+  virtual SaveResult stagePngBytes(WriteSet& set, const std::string& bytes, const std::string& path) {
+    return set.stage(path, bytes);
+  }
 };
 
 // The outcome of reading a file: its bytes, or why there are none.

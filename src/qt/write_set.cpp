@@ -95,19 +95,90 @@ SaveResult QtWriteSet::stage(const std::string& path, const std::string& bytes) 
 
 SaveResult QtWriteSet::stageNative(const std::string& shown, const std::string& target, const char* data,
                                    std::size_t size) {
+  Opened o = openFor(target);
+  if (!o.refusal.empty()) return {o.refusal};
+  const Folder& f = folders_[o.folder];
+  bool ok = writeWhole(o.fd, data, size);
+  int error = errno;
+  if (!closeWritten(f, o.fd) && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    ::unlinkat(f.fd, o.temporary.c_str(), 0);
+    return {reason(error)};
+  }
+  staged_.push_back({shown, o.folder, o.name, o.temporary, Old::None, {}});
+  return {};
+}
+
+QtWriteSet::Opened QtWriteSet::openFor(const std::string& target) {
+  Opened o;
+  const auto refused = [&o](std::string why) {
+    o.refusal = std::move(why);
+    return o;
+  };
   const std::string lands = followLinks(target);
   struct stat existing {};
   bool exists = false;
-  if (std::string refusal = refusalFor(lands, existing, exists); !refusal.empty()) return {refusal};
-  const std::string name = namePart(lands);
-  if (name.empty()) return {reason(EISDIR)};
+  if (std::string refusal = refusalFor(lands, existing, exists); !refusal.empty()) return refused(refusal);
+  o.name = namePart(lands);
+  if (o.name.empty()) return refused(reason(EISDIR));
   const long f = folderOf(folderPart(lands));
-  if (f < 0) return {reason(errno)};
-  const std::string temporary =
-      writeTemporary(folders_[static_cast<std::size_t>(f)], exists ? &existing : nullptr, name, data, size);
-  if (temporary.empty()) return {reason(errno)};
-  staged_.push_back({shown, static_cast<std::size_t>(f), name, temporary, Old::None, {}});
-  return {};
+  if (f < 0) return refused(reason(errno));
+  o.folder = static_cast<std::size_t>(f);
+  o.fd = openTemporary(folders_[o.folder], exists ? &existing : nullptr, o.name, o.temporary);
+  if (o.fd < 0) return refused(reason(errno));
+  return o;
+}
+
+// A file staged in parts: each is written to the temporary as it comes.
+class QtWriteSet::Parts : public StagedFile {
+ public:
+  Parts(QtWriteSet& set, std::string shown, Opened opened)
+      : set_(set), shown_(std::move(shown)), o_(std::move(opened)) {}
+  ~Parts() override { drop(); }
+  Parts(const Parts&) = delete;
+  Parts& operator=(const Parts&) = delete;
+
+  SaveResult append(const std::string& bytes) override {
+    if (!o_.refusal.empty()) return {o_.refusal};
+    if (!writeWhole(o_.fd, bytes.data(), bytes.size())) fail(errno);
+    return {o_.refusal};
+  }
+  SaveResult finish() override {
+    if (!o_.refusal.empty()) return {o_.refusal};
+    const bool closed = set_.closeWritten(set_.folders_[o_.folder], o_.fd);
+    o_.fd = -1;
+    if (!closed) {
+      fail(errno);
+      return {o_.refusal};
+    }
+    set_.staged_.push_back({shown_, o_.folder, o_.name, o_.temporary, Old::None, {}});
+    o_.temporary.clear();
+    o_.refusal = "The file was already finished";
+    return {};
+  }
+
+ private:
+  void fail(int error) {
+    o_.refusal = reason(error);
+    drop();
+  }
+  void drop() {
+    if (o_.fd >= 0) ::close(o_.fd);
+    o_.fd = -1;
+    if (!o_.temporary.empty()) ::unlinkat(set_.folders_[o_.folder].fd, o_.temporary.c_str(), 0);
+    o_.temporary.clear();
+  }
+
+  QtWriteSet& set_;
+  std::string shown_;
+  Opened o_;
+};
+
+std::unique_ptr<StagedFile> QtWriteSet::stageInParts(const std::string& path) {
+  return std::make_unique<Parts>(*this, path, openFor(QFile::encodeName(QString::fromStdString(path)).toStdString()));
 }
 
 long QtWriteSet::folderOf(const std::string& path) {
@@ -128,17 +199,16 @@ long QtWriteSet::folderOf(const std::string& path) {
   return static_cast<long>(folders_.size()) - 1;
 }
 
-std::string QtWriteSet::writeTemporary(const Folder& f, const struct stat* existing, const std::string& name,
-                                       const char* data, std::size_t size) {
+int QtWriteSet::openTemporary(const Folder& f, const struct stat* existing, const std::string& name,
+                              std::string& temporary) {
   constexpr int kAttempts = 100;
-  std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < kAttempts && fd < 0; ++attempt) {
     temporary = temporaryName(name, ::getpid(), randomPart());
     fd = ::openat(f.fd, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return {};
+    if (fd < 0 && errno != EEXIST) return -1;
   }
-  if (fd < 0) return {};
+  if (fd < 0) return -1;
   if (existing) {
     // Replacing someone else's file (as root) would otherwise hand it to us. Where
     // the system refuses, the new file simply stays ours.
@@ -147,18 +217,17 @@ std::string QtWriteSet::writeTemporary(const Folder& f, const struct stat* exist
     }
     [[maybe_unused]] const int ignored = ::fchmod(fd, existing->st_mode & 07777);
   }
+  return fd;
+}
+
+bool QtWriteSet::closeWritten(const Folder& f, int fd) {
   const bool syncHere = sync_ == Sync::EachFile || !f.canSync;
-  bool ok = writeWhole(fd, data, size) && (!syncHere || ::fdatasync(fd) == 0 || errno == EINVAL);
-  int error = errno;
+  bool ok = !syncHere || ::fdatasync(fd) == 0 || errno == EINVAL;
+  const int error = errno;
   // A network file system may report a failed write only here.
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok) return temporary;
-  ::unlinkat(f.fd, temporary.c_str(), 0);
+  if (::close(fd) != 0) return false;
   errno = error;
-  return {};
+  return ok;
 }
 
 CommitResult QtWriteSet::commit() {

@@ -27,6 +27,8 @@ class QtWriteSet : public WriteSet {
   QtWriteSet& operator=(const QtWriteSet&) = delete;
 
   SaveResult stage(const std::string& path, const std::string& bytes) override;
+  // Each part goes to the temporary as it comes.
+  std::unique_ptr<StagedFile> stageInParts(const std::string& path) override;
   CommitResult commit() override;
 
   // The same for a target named in the system's bytes; `shown` is the name as given.
@@ -49,12 +51,24 @@ class QtWriteSet : public WriteSet {
     std::string held;  // the old file's second name while the commit runs
   };
 
+  class Parts;
+  // Where a file to be staged under the system's name `target` goes: its folder, its
+  // name there and its temporary, open for writing; a refusal when it cannot go there.
+  struct Opened {
+    std::string refusal;
+    std::size_t folder = 0;
+    std::string name;
+    std::string temporary;
+    int fd = -1;
+  };
+  Opened openFor(const std::string& target);
+  // Syncs as the set does and closes; false with errno set when the data may not be there.
+  bool closeWritten(const Folder& f, int fd);
   // The folder's index, opened on first use; -1 with errno set when it cannot be.
   long folderOf(const std::string& path);
-  // Writes the temporary of the file `name` in folder `f`, with the mode and owner of
-  // the file it replaces if any; the temporary's name, or empty with errno set.
-  std::string writeTemporary(const Folder& f, const struct stat* existing, const std::string& name, const char* data,
-                             std::size_t size);
+  // Opens a new temporary for the file `name` in folder `f`, with the mode and owner of
+  // the file it replaces if any; its descriptor, or -1 with errno set.
+  int openTemporary(const Folder& f, const struct stat* existing, const std::string& name, std::string& temporary);
   // Removes the temporaries from the `first` staged file on, and forgets every staged file.
   void dropFrom(std::size_t first);
   // syncfs on each file system of the set; false with errno set when one fails.

@@ -237,7 +237,12 @@ RandomJob parseRandom(Parser& p, const QStringList& arguments) {
   QCommandLineOption animations{"animations",
                                 "Write each character's animation frames (per facing down, left, right, up: two "
                                 "idle, four walk) in place of its three views."};
-  p.parser.addOptions({count, seed, columns, characters, randomColours, animations});
+  QCommandLineOption maxSize{"max-size",
+                             "The longest side of one PNG: 1024, 2048, 4096 (default), 8192 or 16384. A larger "
+                             "picture is written as pages NAME-0.png, NAME-1.png, ..., each with its atlas, and "
+                             "NAME.json lists them all.",
+                             "N", QString::number(kDefaultPageSize)};
+  p.parser.addOptions({count, seed, columns, characters, randomColours, animations, maxSize});
   const CrowdOptions crowd;
   crowd.addTo(p.parser);
   p.parse(arguments);
@@ -259,15 +264,21 @@ RandomJob parseRandom(Parser& p, const QStringList& arguments) {
   job.columns = p.number(columns, 1, kMaxColumns);
   job.scale = p.scaleValue();
   job.spacing = p.number(p.spacing, 0, kMaxSpacing);
-  // How many characters fit depends on the columns, the scale and the spacing, so the count is
-  // read after them and against the range they allow.
+  // A run of views too large for one page is written as pages, so any count a run can
+  // number is taken; a run of animations is one picture, so how many characters fit
+  // depends on the columns, the scale and the spacing, read before the count.
+  job.maxSize = p.number(maxSize, kPageSizes[0], kPageSizes[std::size(kPageSizes) - 1]);
+  if (!isPageSize(job.maxSize))
+    throw UsageError{QStringLiteral("--max-size %1 is not 1024, 2048, 4096, 8192 or 16384.").arg(job.maxSize)};
   job.animations = p.parser.isSet(animations);
-  const int frames = job.animations ? kAnimationFrames : kViewsPerCharacter;
-  const int most = randomCountRange(job.columns, job.scale, job.spacing, frames).most;
   bool ok = false;
   const int asked = p.parser.value(count).toInt(&ok);
-  if (const auto tooMany = ok ? randomCountProblem(asked, job.columns, job.scale, job.spacing, frames) : std::nullopt)
-    throw UsageError{QString::fromStdString(*tooMany)};
+  const auto tooMany = !ok              ? std::nullopt
+                       : job.animations ? randomCountProblem(asked, job.columns, job.scale, job.spacing, kAnimationFrames)
+                                        : randomCountProblem(asked);
+  if (tooMany) throw UsageError{QString::fromStdString(*tooMany)};
+  const int most = job.animations ? randomCountRange(job.columns, job.scale, job.spacing, kAnimationFrames).most
+                                  : randomCountRange().most;
   job.count = p.number(count, 1, most);
   job.key = p.keyValue();
   job.parts = p.parser.value(p.parts).toStdString();

@@ -76,6 +76,16 @@ std::optional<ExportChoices> QtExportDialog::show(const ExportChoices& start) {
   atlas->setObjectName(QStringLiteral("atlas"));
   atlas->setChecked(start.atlas);
   form->addRow(atlas);
+  QStringList sizes;
+  int currentSize = 0;
+  for (std::size_t i = 0; i < std::size(kPageSizes); ++i) {
+    sizes << QStringLiteral("%1 px").arg(kPageSizes[i]);
+    if (kPageSizes[i] == start.maxSize) currentSize = static_cast<int>(i);
+  }
+  QComboBox* maxSize = addCombo(dialog, *form, "maxSize", QStringLiteral("Largest page:"), sizes, currentSize);
+  maxSize->setToolTip(
+      QStringLiteral("A picture with a longer side is written as pages NAME-0.png, NAME-1.png, ..., "
+                     "each with its atlas, and NAME.json lists them all."));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   form->addRow(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -99,6 +109,7 @@ std::optional<ExportChoices> QtExportDialog::show(const ExportChoices& start) {
   chosen.key = static_cast<KeyChoice>(key->currentIndex());
   chosen.atlas = atlas->isChecked();
   if (chosen.what == ExportWhat::Animations) chosen.animation = animation->currentText().toStdString();
+  chosen.maxSize = kPageSizes[maxSize->currentIndex()];
   return chosen;
 }
 

@@ -6,8 +6,8 @@ class QWidget;
 
 namespace dolvane {
 
-// File > Export's dialog: what, scale, spacing, transparent colour and the atlas
-// box, modal and owned by the main window.
+// File > Export's dialog: what, scale, spacing, transparent colour, the atlas box
+// and the largest page, modal and owned by the main window.
 class QtExportDialog : public ExportDialog {
  public:
   explicit QtExportDialog(QWidget*& parent) : parent_(parent) {}

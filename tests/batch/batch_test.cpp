@@ -253,6 +253,47 @@ TEST_F(BatchTest, RandomWritesSheetAtlasAndCharacterFilesTheSameEveryRun) {
   EXPECT_EQ(nlohmann::json::parse(data.files.at("/out/crowd.json"))["frames"]["6"]["frame"]["y"], 2 + 32 + 2);
 }
 
+// A crowd larger than the page: 4 columns of 64 pixels, 16 rows, so 21 characters
+// on the first page and 9 on the second, each page's atlas naming the other, and
+// the atlas of all; the same members as one picture of the whole crowd. A page
+// that cannot be written leaves every file as it was, the earlier pages' too.
+TEST_F(BatchTest, ACrowdLargerThanThePageIsItsPagesAndThemOnly) {
+  data.folders = {"/chars"};
+  RandomJob job = randomJob(30, "/out/crowd.png");
+  job.seed = 3;
+  job.columns = 4;
+  job.scale = 2;
+  job.characters = "/chars";
+  job.maxSize = 16384;
+  ASSERT_EQ(runRandom(job, services).status, 0);
+  const RgbaPicture whole = pictures.pngs.at("/out/crowd.png");
+  pictures.pngs.clear();
+  data.files.clear();
+
+  job.maxSize = 1024;
+  ASSERT_EQ(runRandom(job, services).status, 0);
+  EXPECT_FALSE(pictures.pngs.count("/out/crowd.png"));
+  const RgbaPicture& second = pictures.pngs.at("/out/crowd-1.png");
+  EXPECT_EQ(pictures.pngs.at("/out/crowd-0.png").height(), 16 * 64);
+  EXPECT_EQ(second.height(), 7 * 64);
+  // Frame 63, the first of character 21, opens the second page; in the whole it is
+  // the last cell of row 15.
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(second.pixel(x, y), whole.pixel(3 * 64 + x, 15 * 64 + y)) << x << ", " << y;
+  const auto page = nlohmann::json::parse(data.files.at("/out/crowd-1.json"));
+  EXPECT_EQ(page["meta"]["related_multi_packs"], nlohmann::json::array({"crowd-0.json"}));
+  EXPECT_EQ(page["meta"]["frameTags"][0]["name"], "crowd_character21_front");
+  const auto all = nlohmann::json::parse(data.files.at("/out/crowd.json"));
+  EXPECT_EQ(all["textures"][1]["frames"][0]["filename"], "63");
+  for (int k = 0; k < 30; ++k) EXPECT_TRUE(data.files.count(characterFileIn("/chars", k))) << k;
+
+  const auto before = data.files;
+  pictures.failing = {"/out/crowd-1.png"};
+  const JobResult failed = runRandom(job, services);
+  EXPECT_EQ(failed.error, R"(could not write "/out/crowd-1.png": No such file or directory)");
+  EXPECT_EQ(data.files, before);
+}
+
 TEST_F(BatchTest, FailuresNameTheFileOrOptionAndLeaveNothing) {
   data.files["/c/bad.dolvane.json"] = R"({"format": "dolvane-character", "version": 3})";
   const struct {

@@ -4,39 +4,42 @@
 
 #include "export/character_file.h"
 #include "export/layouts.h"
+#include "export/pages.h"
 #include "export/picture_limits.h"
 #include "support/export_fakes.h"
 
 namespace dolvane {
 namespace {
 
-// The largest counts worked out by hand: frames are 32 * scale pixels square,
-// three to a character, and a PNG side is at most 1000000 pixels.
-TEST(RandomCountRange, IsTheLastCountWhosePictureFitsEveryLimit) {
+// Counts whose picture passes the limits of one picture are written as pages, each
+// within them, at every scale, spacing and page size.
+TEST(RandomCountRange, CountsBeyondOnePictureArePagesWithinEveryLimit) {
   const struct {
-    int columns, scale, most;
-    const char* limit;
+    int count, columns, scale, spacing, pageSize;
+    std::size_t pages;
   } cases[] = {
-      // One column: 3n frames of 32 rows each, 31248 <= 1000000 / 32 < 31251.
-      {1, 1, 10416, "taller than the 1000000 pixels a PNG can have"},
-      // 4096 columns of 256 pixels pass 1000000 from the 3907th frame: 1302 characters.
-      {4096, 8, 1302, "wider than the 1000000 pixels a PNG can have"},
-      // 24 columns of 32: 768 x 32 per row of 8 characters, 2^28 pixels hold 10922 rows.
-      {24, 1, 87376, "larger than the 268435456 pixels (1 GiB) one picture can have"},
-      // 24 columns at scale 8: 6144 x 256 per row, so 170 rows of 8 characters.
-      {24, 8, 1360, "larger than the 268435456 pixels (1 GiB) one picture can have"},
+      // One column of 300000 frames, far taller than a PNG can be: 128 cells a page, of
+      // which 126 hold whole characters.
+      {100000, 1, 1, 0, 4096, 2381},
+      // 4096 columns of 256 pixels, wider than a PNG can be: 4 x 4 cells a page, 5 characters.
+      {1302, 4096, 8, 0, 1024, 261},
+      // 24 columns of 32: the 87376 characters that were one 768 x 1048576 picture.
+      {87376, 24, 1, 0, 4096, 86},
+      {87377, 24, 1, 0, 16384, 22},
+      // (1024 - 8) / 264 = 3 cells along each side: 3 characters a page.
+      {100000, 24, 8, 8, 1024, 33334},
   };
   for (const auto& c : cases) {
-    const CountRange range = randomCountRange(c.columns, c.scale);
-    EXPECT_EQ(range.most, c.most) << c.columns << " x" << c.scale;
-    EXPECT_EQ(range.limit, c.limit) << c.columns << " x" << c.scale;
-    EXPECT_FALSE(randomCountProblem(c.most, c.columns, c.scale));
-    EXPECT_FALSE(limitPassed(charactersGrid(3 * c.most, c.columns, c.scale, 0)));
-    EXPECT_TRUE(limitPassed(charactersGrid(3 * (c.most + 1), c.columns, c.scale, 0)));
+    SCOPED_TRACE(std::to_string(c.count) + " at " + std::to_string(c.columns) + " x" + std::to_string(c.scale));
+    EXPECT_FALSE(randomCountProblem(c.count));
+    const PagePlan plan = planPages(charactersGrid(3 * c.count, c.columns, c.scale, c.spacing), 3, c.pageSize);
+    EXPECT_EQ(plan.pages.size(), c.pages);
+    for (const Page& p : plan.pages) EXPECT_FALSE(limitPassed(p.grid));
   }
-  EXPECT_EQ(*randomCountProblem(10417, 1, 1),
-            "--count 10417 is too many at --columns 1 and --scale 1: from 10417 characters on, the picture is taller "
-            "than the 1000000 pixels a PNG can have; --count can be 1 to 10416.");
+  EXPECT_EQ(randomCountRange().most, kMostCharacters);
+  EXPECT_EQ(*randomCountProblem(kMostCharacters + 1),
+            "--count 715827883 is too many: from 715827883 characters on, the pictures hold more frames than one run "
+            "can number; --count can be 1 to 715827882.");
 }
 
 struct OutputClashTest : testing::Test {

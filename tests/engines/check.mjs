@@ -4,6 +4,8 @@
 // animation's frames drawn by Phaser and compared with the PNG's cells as Pillow
 // decodes them, sprite.play(tag) stepping through the frames; and PixiJS through
 // Assets.load, whose spritesheet.animations must hold the tags and the same cells.
+// A batch of two pages is loaded by Phaser's load.multiatlas and by PixiJS through
+// the pages' related packs, and every frame drawn against its page's cell.
 // Usage: node check.mjs DOLVANE UI_TESTS INSTALL_FOLDER README.md PYTHON3
 import { spawnSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -72,8 +74,16 @@ const outputs = [
   },
 ];
 
+// A batch of two pages at --max-size 1024: 4 columns of 64 pixels, 16 rows, so 63
+// frames (21 whole characters) on the first page and 27 on the second. Phaser loads
+// it whole through load.multiatlas and NAME.json; PixiJS loads the first page's atlas
+// and the second through its meta.related_multi_packs.
+const paged = { key: 'pages', count: 30, columns: 4, scale: 2, spacing: 0, perPage: 63 };
+paged.frames = 3 * paged.count;
+paged.pages = Math.ceil(paged.frames / paged.perPage);
+
 function run(command, env = process.env) {
-  const r = spawnSync(command[0], command.slice(1), { cwd: work, env, encoding: 'utf8' });
+  const r = spawnSync(command[0], command.slice(1), { cwd: work, env, encoding: 'utf8', maxBuffer: 1 << 26 });
   if (r.error) fail(`${command.join(' ')} could not run: ${r.error.message}`);
   if (r.status !== 0) fail(`${command.join(' ')} exited with ${r.status}: ${r.stderr.trim()}`);
   return r.stdout;
@@ -91,6 +101,8 @@ function makeOutputs() {
     .concat(['-o', 'crowd.png']));
   run([program, 'random', '--count', '2', '--seed', '3', '--animations', '--columns', '12', '--spacing', '2']
     .concat(['-o', 'crowd-walk.png']));
+  run([program, 'random', '--count', String(paged.count), '--seed', '11', '--columns', String(paged.columns)]
+    .concat(['--scale', String(paged.scale), '--max-size', '1024', '-o', `${paged.key}.png`]));
   run([uiTests, '--gtest_filter=ExportSamples.*'], { ...process.env, DOLVANE_EXPORT_SAMPLES: work,
     QT_QPA_PLATFORM: 'offscreen' });
 }
@@ -111,6 +123,32 @@ function expectedCells(o) {
     if (!opaque) problems.push(`${o.key}.png: cell ${cell} shows nothing`);
   }
   return decoded.cells;
+}
+
+// Every frame of the paged batch, by its name, cut out of its page by Pillow.
+function pagedCells() {
+  const cells = {};
+  for (let p = 0; p < paged.pages; ++p) {
+    const first = p * paged.perPage;
+    const count = Math.min(paged.perPage, paged.frames - first);
+    const inPage = [...Array(count).keys()];
+    const args = [join(here, 'cells.py'), join(work, `${paged.key}-${p}.png`), paged.columns, paged.scale,
+      paged.spacing, ...inPage];
+    const decoded = JSON.parse(run([python, ...args.map(String)]));
+    for (const i of inPage) cells[String(first + i)] = decoded.cells[i];
+  }
+  if (existsSync(join(work, `${paged.key}.png`))) problems.push(`a paged batch wrote ${paged.key}.png too`);
+  return cells;
+}
+
+// What an engine drew for each frame of the paged batch against its cell.
+function comparePaged(engine, drawn, cells) {
+  for (const [name, cell] of Object.entries(cells)) {
+    const got = drawn?.[name];
+    if (got === undefined) problems.push(`${engine}: frame ${name} of the paged batch was not drawn`);
+    else if (got !== cell)
+      problems.push(`${engine}: frame ${name} of the paged batch: ${differences(got, cell, 32 * paged.scale)}`);
+  }
 }
 
 // The fenced js block of the README whose first line starts so.
@@ -152,6 +190,11 @@ function routes() {
   for (const o of outputs) {
     r[`/out/${o.key}.png`] = file(join(work, `${o.key}.png`), 'image/png');
     r[`/out/${o.key}.json`] = file(join(work, `${o.key}.json`), 'application/json');
+  }
+  r[`/out/${paged.key}.json`] = file(join(work, `${paged.key}.json`), 'application/json');
+  for (let p = 0; p < paged.pages; ++p) {
+    r[`/out/${paged.key}-${p}.png`] = file(join(work, `${paged.key}-${p}.png`), 'image/png');
+    r[`/out/${paged.key}-${p}.json`] = file(join(work, `${paged.key}-${p}.json`), 'application/json');
   }
   return r;
 }
@@ -238,17 +281,21 @@ function compare(engine, drawn, cells) {
 async function main() {
   makeOutputs();
   const cells = Object.fromEntries(outputs.map((o) => [o.key, expectedCells(o)]));
+  const pageCells = pagedCells();
   const server = await serve(routes());
   const base = `http://127.0.0.1:${server.address().port}`;
   let browser;
   try {
     browser = await startBrowser();
-    const phaser = await inPage(browser, `${base}/out/phaser.html`, (o) => window.runPhaserCheck(o), outputs);
+    const asked = { outputs, paged };
+    const phaser = await inPage(browser, `${base}/out/phaser.html`, (a) => window.runPhaserCheck(a), asked);
     problems.push(...phaser.problems.map((p) => `Phaser: ${p}`));
     compare('Phaser', phaser.drawn, cells);
-    const pixi = await inPage(browser, `${base}/out/pixi.html`, (o) => window.runPixiCheck(o), outputs);
+    comparePaged('Phaser', phaser.pagedDrawn, pageCells);
+    const pixi = await inPage(browser, `${base}/out/pixi.html`, (a) => window.runPixiCheck(a), asked);
     problems.push(...pixi.problems.map((p) => `PixiJS: ${p}`));
     compare('PixiJS', pixi.drawn, cells);
+    comparePaged('PixiJS', pixi.pagedDrawn, pageCells);
   } finally {
     if (browser) await browser.close();
     server.close();
@@ -262,10 +309,10 @@ const timer = setTimeout(() => {
 let status = 0;
 try {
   await main();
-  const frames = outputs.reduce((n, o) => n + Object.values(o.tags).flat().length, 0);
+  const frames = outputs.reduce((n, o) => n + Object.values(o.tags).flat().length, 0) + paged.frames;
   for (const p of problems) console.log(p);
   if (problems.length) status = 1;
-  else console.log(`engine check: ${frames} frames of ${outputs.length} files drawn by Phaser and PixiJS as the PNG holds them`);
+  else console.log(`engine check: ${frames} frames of ${outputs.length} files and ${paged.pages} pages drawn by Phaser and PixiJS as the PNG holds them`);
 } catch (e) {
   console.log(`engine check: ${e instanceof Failure ? e.message : e.stack}`);
   status = 1;

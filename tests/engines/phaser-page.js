@@ -1,6 +1,7 @@
 // In the page: runs the README's preload and create in a Phaser 3 scene, loads the
 // other outputs through load.aseprite and createFromAseprite, draws every frame of
-// every tag through sprite.play and returns the pixels drawn, per tag and frame.
+// every tag through sprite.play and returns the pixels drawn, per tag and frame;
+// and loads the paged batch through load.multiatlas and draws each frame by name.
 /* global Phaser */
 'use strict';
 
@@ -18,27 +19,30 @@ function base64Of(bytes) {
 // Where each tag's frames are drawn: side by side, in rows 2048 wide, a few pixels
 // apart, as with round pixels Phaser's canvas renderer draws each sprite half a pixel
 // larger than its frame (so that tiles leave no seams).
-function placesOf(outputs) {
+// The paged batch's frames follow, each by its name.
+function placesOf(outputs, paged) {
   const gap = 2;
   const places = [];
   let x = 0, y = 0, rowHeight = 0;
+  const place = (p, side) => {
+    if (x + side > 2048) [x, y, rowHeight] = [0, y + rowHeight + gap, 0];
+    places.push({ ...p, x, y, side });
+    x += side + gap;
+    rowHeight = Math.max(rowHeight, side);
+  };
   for (const o of outputs)
     for (const [tag, frames] of Object.entries(o.tags))
-      frames.forEach((frame, i) => {
-        const side = 32 * o.scale;
-        if (x + side > 2048) [x, y, rowHeight] = [0, y + rowHeight + gap, 0];
-        places.push({ key: o.key, tag, frame, i, x, y, side });
-        x += side + gap;
-        rowHeight = Math.max(rowHeight, side);
-      });
+      frames.forEach((frame, i) => place({ key: o.key, tag, frame, i }, 32 * o.scale));
+  for (let n = 0; n < paged.frames; ++n) place({ key: paged.key, name: String(n) }, 32 * paged.scale);
   return { places, width: 2048, height: y + rowHeight + gap };
 }
 
-window.runPhaserCheck = (outputs) =>
+window.runPhaserCheck = ({ outputs, paged }) =>
   new Promise((resolve) => {
     const problems = [];
     const drawn = {};
-    const { places, width, height } = placesOf(outputs);
+    const pagedDrawn = {};
+    const { places, width, height } = placesOf(outputs, paged);
     let game;
 
     function checkAnimations(scene) {
@@ -79,8 +83,22 @@ window.runPhaserCheck = (outputs) =>
     }
 
     // Each place shows one frame of its tag, reached through play() as a game would.
+    // The multi-atlas is one texture of a source per page, its frames found by name.
+    function checkMultiAtlas(scene) {
+      const texture = scene.textures.get(paged.key);
+      if (texture.key !== paged.key) return problems.push(`load.multiatlas gave no texture ${paged.key}`);
+      if (texture.source.length !== paged.pages)
+        problems.push(`${paged.key} has ${texture.source.length} sources, not ${paged.pages}`);
+      const names = texture.getFrameNames().length;
+      if (names !== paged.frames) problems.push(`${paged.key} has ${names} frames, not ${paged.frames}`);
+    }
+
     function drawPlaces(scene) {
       for (const p of places) {
+        if (p.name !== undefined) {
+          scene.add.sprite(p.x, p.y, p.key, p.name).setOrigin(0, 0);
+          continue;
+        }
         const s = scene.add.sprite(p.x, p.y, p.key);
         try {
           s.play(p.tag);
@@ -124,8 +142,9 @@ window.runPhaserCheck = (outputs) =>
     function readPlaces() {
       const context = game.canvas.getContext('2d');
       for (const p of places) {
-        const pixels = context.getImageData(p.x, p.y, p.side, p.side).data;
-        (drawn[p.tag] ??= [])[p.i] = base64Of(pixels);
+        const pixels = base64Of(context.getImageData(p.x, p.y, p.side, p.side).data);
+        if (p.name !== undefined) pagedDrawn[p.name] = pixels;
+        else (drawn[p.tag] ??= [])[p.i] = pixels;
       }
     }
 
@@ -133,6 +152,7 @@ window.runPhaserCheck = (outputs) =>
       preload() {
         for (const r of readmeScenes) r.preload.call(this);
         for (const o of outputs) if (!o.readme) this.load.aseprite(o.key, `${o.key}.png`, `${o.key}.json`);
+        this.load.multiatlas(paged.key, `${paged.key}.json`);
         this.load.on('loaderror', (file) => problems.push(`${file.src} did not load`));
       }
 
@@ -141,7 +161,7 @@ window.runPhaserCheck = (outputs) =>
           this.checkAll();
         } catch (e) {
           problems.push(`the check stopped: ${e.message}`);
-          resolve({ problems, drawn });
+          resolve({ problems, drawn, pagedDrawn });
         }
       }
 
@@ -155,9 +175,10 @@ window.runPhaserCheck = (outputs) =>
         checkReadmeSprites(this);
         for (const o of outputs) if (!o.readme) this.anims.createFromAseprite(o.key);
         checkAnimations(this);
+        checkMultiAtlas(this);
         drawPlaces(this);
         let waiting = 2;
-        const finish = () => --waiting === 0 && resolve({ problems, drawn });
+        const finish = () => --waiting === 0 && resolve({ problems, drawn, pagedDrawn });
         // The second render after create has drawn every place.
         let renders = 0;
         const onRender = () => {
@@ -174,7 +195,7 @@ window.runPhaserCheck = (outputs) =>
 
     setTimeout(() => {
       problems.push('Phaser had not finished after 20 s');
-      resolve({ problems, drawn });
+      resolve({ problems, drawn, pagedDrawn });
     }, 20000);
     // The canvas renderer draws each texel as it is, so what it shows can be compared exactly.
     game = new Phaser.Game({

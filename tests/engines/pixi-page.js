@@ -1,6 +1,6 @@
 // In the page: runs the README's PixiJS example, then loads every output with
 // Assets.load and returns, per tag of spritesheet.animations, the pixels of each
-// texture cut from the picture PixiJS loaded.
+// texture cut from the picture PixiJS loaded; then the paged batch through its pages' related packs.
 /* global PIXI */
 'use strict';
 
@@ -22,7 +22,26 @@ function pixelsOf(texture) {
   return base64Of(context.getImageData(0, 0, canvas.width, canvas.height).data);
 }
 
-window.runPixiCheck = async (outputs) => {
+// The first page's atlas brings the others through meta.related_multi_packs: each
+// frame is a texture of one of the sheets, and each sheet's animations name its own.
+async function loadPaged(paged, problems) {
+  const pagedDrawn = {};
+  const sheet = await PIXI.Assets.load(`${paged.key}-0.json`);
+  const sheets = [sheet, ...(sheet.linkedSheets ?? [])];
+  if (sheets.length !== paged.pages) problems.push(`${paged.key}-0.json brought ${sheets.length} sheets`);
+  for (const s of sheets) {
+    for (const [name, texture] of Object.entries(s.textures)) {
+      if (pagedDrawn[name] !== undefined) problems.push(`frame ${name} is on two pages`);
+      pagedDrawn[name] = pixelsOf(texture);
+    }
+    for (const [tag, textures] of Object.entries(s.animations ?? {}))
+      if (textures.some((t) => !Object.values(s.textures).includes(t)))
+        problems.push(`${tag} names a frame of another page`);
+  }
+  return pagedDrawn;
+}
+
+window.runPixiCheck = async ({ outputs, paged }) => {
   const problems = [];
   const drawn = {};
   try {
@@ -58,5 +77,11 @@ window.runPixiCheck = async (outputs) => {
       sprite.destroy();
     }
   }
-  return { problems, drawn };
+  let pagedDrawn = {};
+  try {
+    pagedDrawn = await loadPaged(paged, problems);
+  } catch (e) {
+    problems.push(`the paged batch: ${e.message}`);
+  }
+  return { problems, drawn, pagedDrawn };
 };

@@ -94,6 +94,29 @@ TEST(Atlas, FramesAreNamedInOrderWithTheFixedFieldsAndMeta) {
   EXPECT_EQ(meta["dolvane"], (Json{{"version", kVersionText}, {"source", "results"}, {"exportScale", 1}}));
 }
 
+// The atlas is written in one pass, as the JSON library would write it with a
+// two-space indent: readers that compare files see no difference. Names that JSON
+// must escape, and names of more than ASCII, included.
+TEST(Atlas, IsWrittenAsTheJsonLibraryWouldIndentIt) {
+  Views v;
+  std::array<const Picture*, 8> none{};
+  const std::vector<Picture> crowd(9, Picture(32, 32, kRed));
+  const struct {
+    ExportLayout layout;
+    const char* base;
+  } cases[] = {
+      {workingImageLayout(v.a, 1), "plain"},
+      {stripLayout(none, 1, 0), "no frames tagged"},
+      {resultsLayout({&v.a, &v.b, &v.c}, 2, 3), "quote \" and \\ backslash"},
+      {charactersLayout(crowd, 4, 1, 0), "h\u00e9ros \t tab"},
+      {sheetLayout(Picture(512, 512, kWhite), 1, 0, kWhite), "empty sheet"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = atlasJson(c.layout, c.base, std::string(c.base) + ".png");
+    EXPECT_EQ(Json::parse(text).dump(2) + "\n", text) << c.base;
+  }
+}
+
 // What an engine reads of each kind of export: the frame names in order, the tags
 // (named after the file, so two files never share one) and the same groups as
 // animations of frame names.

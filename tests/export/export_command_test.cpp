@@ -212,3 +212,44 @@ TEST(Notices, SuccessfulExportsAndSavesSayWhereTheyWroteWithoutWaiting) {
 
 }  // namespace
 }  // namespace dolvane::test
+
+namespace dolvane {
+namespace {
+
+// The sheet at 8x with spacing 8 is 4232 pixels square: with the largest page at
+// 1024 only 3 x 3 cells fit, so each filled place's eight frames take a page of
+// their own, its tag beside them, and the atlas of all lists the three pages.
+TEST_F(ExportTest, ASheetLargerThanThePageIsWrittenAsPagesOfWholeStrips) {
+  for (int strip = 0; strip < 3; ++strip) {
+    m.strip.Command14_Click();
+    m.randomBuild.Command9_Click();
+    m.strip.Command15_Click();
+    m.sheet.Command12_Click();
+  }
+  ExportChoices c = choices(ExportWhat::Sheet, 8, 8);
+  c.maxSize = 1024;
+  exportAs(c, "/out/sheet");
+  EXPECT_FALSE(h.files.pngs.count("/out/sheet.png"));
+  for (int p = 0; p < 3; ++p) {
+    SCOPED_TRACE(p);
+    const std::string page = "/out/sheet-" + std::to_string(p);
+    ASSERT_EQ(h.files.pngs.count(page + ".png"), 1u);
+    EXPECT_EQ(h.files.pngs[page + ".png"].width(), 8 + 3 * 264);
+    const auto atlas = nlohmann::json::parse(x.data.files.at(page + ".json"));
+    EXPECT_EQ(atlas["frames"].size(), 8u);
+    EXPECT_TRUE(atlas["frames"].contains(std::to_string(8 * p + 7)));
+    ASSERT_EQ(atlas["meta"]["frameTags"].size(), 1u);
+    EXPECT_EQ(atlas["meta"]["frameTags"][0]["name"], "sheet_strip " + std::to_string(p));
+    EXPECT_EQ(atlas["meta"]["related_multi_packs"].size(), 2u);
+  }
+  const auto all = nlohmann::json::parse(x.data.files.at("/out/sheet.json"));
+  EXPECT_EQ(all["textures"].size(), 3u);
+  EXPECT_EQ(all["textures"][2]["image"], "sheet-2.png");
+  EXPECT_EQ(readExportChoices(h.settings).maxSize, 1024);
+  // At the default page the same sheet is one picture, as it always was.
+  exportAs(choices(ExportWhat::Sheet, 2, 3), "/out/whole");
+  EXPECT_EQ(h.files.pngs.at("/out/whole.png").width(), 3 + 16 * 67);
+}
+
+}  // namespace
+}  // namespace dolvane

@@ -11,6 +11,7 @@
 
 #include "app/main_painter.h"
 #include "platform/services.h"
+#include "support/png_read.h"
 
 namespace dolvane::test {
 
@@ -165,6 +166,18 @@ class MemoryPictureFiles : public PictureFiles {
   SaveResult stagePng(WriteSet& set, const RgbaPicture& picture, const std::string& path) override {
     if (fails(path)) return {"No such file or directory"};
     dynamic_cast<MemoryWriteSet&>(set).later([this, picture, path] { pngs[path] = picture; });
+    return {};
+  }
+  // Kept decoded, as the pictures staged whole are; pngBytes keeps the bytes too.
+  std::map<std::string, std::string> pngBytes;
+  SaveResult stagePngBytes(WriteSet& set, const std::string& bytes, const std::string& path) override {
+    if (fails(path)) return {"No such file or directory"};
+    const std::optional<RgbaPicture> picture = decodePng(bytes);
+    if (!picture) return {"not a PNG"};
+    dynamic_cast<MemoryWriteSet&>(set).later([this, picture, bytes, path] {
+      pngs[path] = *picture;
+      pngBytes[path] = bytes;
+    });
     return {};
   }
 

@@ -267,16 +267,15 @@ TEST_F(CommandLineTest, LimitsNamesAndInputsAreRefusedAtOnceOnOneLine) {
     int status;
     QString message;
   } cases[] = {
-      {"random --count 10417 --columns 1 -o a.png", 2,
-       "dolvane random: --count 10417 is too many at --columns 1 and --scale 1: from 10417 characters on, the "
-       "picture is taller than the 1000000 pixels a PNG can have; --count can be 1 to 10416."},
-      {"random --count 1365 --columns 4096 --scale 8 -o a.png", 2,
-       "dolvane random: --count 1365 is too many at --columns 4096 and --scale 8: from 1303 characters on, the "
-       "picture is wider than the 1000000 pixels a PNG can have; --count can be 1 to 1302."},
-      {"random --count 100000 -o a.png", 2,
-       "dolvane random: --count 100000 is too many at --columns 24 and --scale 1: from 87377 characters on, the "
-       "picture is larger than the 268435456 pixels (1 GiB) one picture can have; --count can be 1 to 87376."},
-      {"random --count 0 -o a.png --scale 2", 2, "dolvane random: --count '0' is not a number from 1 to 21840."},
+      // A picture larger than a page is written as pages: only what a run cannot number is too many.
+      {"random --count 715827883 --columns 1 -o a.png", 2,
+       "dolvane random: --count 715827883 is too many: from 715827883 characters on, the pictures hold more frames "
+       "than one run can number; --count can be 1 to 715827882."},
+      {"random --count 0 -o a.png --scale 2", 2, "dolvane random: --count '0' is not a number from 1 to 715827882."},
+      {"random --count 5 --max-size 3000 -o a.png", 2,
+       "dolvane random: --max-size 3000 is not 1024, 2048, 4096, 8192 or 16384."},
+      {"random --count 5 --max-size 32768 -o a.png", 2,
+       "dolvane random: --max-size '32768' is not a number from 1024 to 16384."},
       {"random --count 5 --columns 4097 -o a.png", 2,
        "dolvane random: --columns '4097' is not a number from 1 to 4096."},
       // Names: what is not UTF-8 is refused by its bytes, control characters are escaped.

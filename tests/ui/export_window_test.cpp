@@ -62,6 +62,9 @@ TEST_F(ExportWindowTest, DialogChoicesReachTheExport) {
     dialog->findChild<QComboBox*>("scale")->setCurrentIndex(2);  // 4x
     dialog->findChild<QSpinBox*>("spacing")->setValue(2);
     dialog->findChild<QComboBox*>("transparent")->setCurrentIndex(2);  // none
+    auto* maxSize = dialog->findChild<QComboBox*>("maxSize");
+    EXPECT_EQ(maxSize->currentText(), QStringLiteral("4096 px"));
+    maxSize->setCurrentIndex(0);  // 1024 px: the results still fit one picture
     dialog->accept();
   });
   pictureDialog.answers = {path("hero")};
@@ -77,6 +80,7 @@ TEST_F(ExportWindowTest, DialogChoicesReachTheExport) {
   EXPECT_EQ(png.pixel(5, 5), qRgba(redOf(corner), greenOf(corner), blueOf(corner), 255));  // no key
   EXPECT_TRUE(QFile::exists(QString::fromStdString(path("hero.json"))));
   EXPECT_EQ(readExportChoices(h.settings).scale, 4);
+  EXPECT_EQ(readExportChoices(h.settings).maxSize, 1024);
 
   // Cancel at the dialog writes nothing more.
   QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });

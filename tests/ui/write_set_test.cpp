@@ -81,6 +81,32 @@ TEST_F(WriteSetTest, NothingIsReplacedUntilTheCommitAndADroppedSetLeavesNoTrace)
 // A folder put in a target's place after its file was staged: the commit stops
 // there, says so, puts back the files it had replaced, removes the one it had
 // added, and leaves no temporary.
+// A file given in parts goes to its temporary part by part: like a whole one it
+// replaces nothing until the commit, and dropped unfinished it leaves no trace.
+TEST_F(WriteSetTest, AFileInPartsIsStagedAsAWholeOneIs) {
+  put("all.json", "old");
+  {
+    QtWriteSet set;
+    const std::unique_ptr<StagedFile> parts = set.stageInParts(path("all.json"));
+    ASSERT_TRUE(parts->append("{\"a\": ").ok());
+    EXPECT_EQ(entries().size(), 2) << "the temporary is there from the first part";
+  }
+  EXPECT_EQ(entries(), QStringList{"all.json"});
+  QtWriteSet set;
+  const std::unique_ptr<StagedFile> parts = set.stageInParts(path("all.json"));
+  for (const char* part : {"{\"a\": ", "1", "}\n"}) ASSERT_TRUE(parts->append(part).ok());
+  ASSERT_TRUE(parts->finish().ok());
+  EXPECT_EQ(read("all.json"), "old");
+  ASSERT_TRUE(set.commit().ok());
+  EXPECT_EQ(read("all.json"), "{\"a\": 1}\n");
+  EXPECT_EQ(entries(), QStringList{"all.json"});
+  // A folder under the name is refused at once, and again for every part.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("dir.json"));
+  const std::unique_ptr<StagedFile> refused = set.stageInParts(path("dir.json"));
+  EXPECT_EQ(refused->append("x").error, "It is a folder, not a file");
+  EXPECT_EQ(refused->finish().error, "It is a folder, not a file");
+}
+
 TEST_F(WriteSetTest, ARenameThatFailsPutsTheOldFilesBack) {
   put("a.txt", "old a");
   put("b.txt", "old b");
