@@ -6,6 +6,7 @@
 #include "export/file_names.h"
 #include "export/layouts.h"
 #include "export/pages.h"
+#include "export/picture_limits.h"
 #include "parts/custom_sets.h"
 #include "platform/path_text.h"
 

@@ -37,30 +37,7 @@ ExportLayout layoutOf(const ExportSources& m, const ExportChoices& c, const Anim
   return sheetLayout(m.sheet.sheetImage.image(), scale, spacing, keyColour(c.key, m.palette.rightColor));
 }
 
-int groupOf(ExportWhat what) {
-  switch (what) {
-    case ExportWhat::Results:
-      return 3;  // a character's views
-    case ExportWhat::Strip:
-    case ExportWhat::Sheet:
-      return 8;  // a strip, alone or in its place on the sheet
-    case ExportWhat::WorkingImage:
-      break;
-  }
-  return 1;
-}
-
-std::optional<PagedExport> pagesOf(const ExportLayout& layout, const ExportChoices& c, std::optional<Colour> key,
-                                   const std::string& path) {
-  const int pageSize = isPageSize(c.maxSize) ? c.maxSize : kDefaultPageSize;
-  if (layout.grid.width() <= pageSize && layout.grid.height() <= pageSize) return std::nullopt;
-  PagedExport e = pagedLayout(layout, groupOf(c.what), pageSize);
-  e.key = key;
-  e.outsideOnly = c.key == KeyChoice::Outside;
-  e.picturePath = path;
-  e.withAtlas = c.atlas;
-  return e;
-}
+namespace {
 
 int groupOf(ExportWhat what) {
   switch (what) {
@@ -76,6 +53,8 @@ int groupOf(ExportWhat what) {
   }
   return 1;
 }
+
+}  // namespace
 
 std::optional<PagedExport> pagesOf(const ExportLayout& layout, const ExportChoices& c, std::optional<Colour> key,
                                    const std::string& path) {

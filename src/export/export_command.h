@@ -9,8 +9,8 @@
 #include "export/export_services.h"
 #include "export/export_sources.h"
 #include "export/layouts.h"
-#include "platform/output_files.h"
 #include "export/pages.h"
+#include "platform/output_files.h"
 
 namespace dolvane {
 

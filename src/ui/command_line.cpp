@@ -273,9 +273,10 @@ RandomJob parseRandom(Parser& p, const QStringList& arguments) {
   job.animations = p.parser.isSet(animations);
   bool ok = false;
   const int asked = p.parser.value(count).toInt(&ok);
-  const auto tooMany = !ok              ? std::nullopt
-                       : job.animations ? randomCountProblem(asked, job.columns, job.scale, job.spacing, kAnimationFrames)
-                                        : randomCountProblem(asked);
+  const auto tooMany = !ok ? std::nullopt
+                       : job.animations
+                           ? randomCountProblem(asked, job.columns, job.scale, job.spacing, kAnimationFrames)
+                           : randomCountProblem(asked);
   if (tooMany) throw UsageError{QString::fromStdString(*tooMany)};
   const int most = job.animations ? randomCountRange(job.columns, job.scale, job.spacing, kAnimationFrames).most
                                   : randomCountRange().most;

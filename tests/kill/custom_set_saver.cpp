@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
   QtPictureFiles files;
   test::Harness h(false, test::builtInFromSourceTree(), "/opt", &files);
   h.model.Form_Load();
+  // The sets are of part files alone: the loop counts on 240 files a set, and pose
+  // pictures go through the same write set as the part files.
+  for (int s = PartSlots::kResults; s < PartSlots::kSlots; ++s) h.model.parts.clearPoses(s);
   h.model.customSets.customSetPath = std::string(argv[1]) + "/";
   std::vector<Picture> plain;
   for (int s = PartSlots::kResults; s < PartSlots::kSlots; ++s) plain.push_back(h.model.parts.slot(s).image());
