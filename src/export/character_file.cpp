@@ -106,16 +106,10 @@ std::string characterJson(const Character& character) {
   return file.dump(2) + "\n";
 }
 
-CharacterRead parseCharacter(const std::string& text) {
-  const ShallowJson<ReadJson> parsed = parseShallow<ReadJson>(text);
-  const ReadJson& file = parsed.value;
-  if (file.is_discarded()) return {std::nullopt, "not a JSON file"};
-  if (parsed.tooDeep)
-    return {std::nullopt,
-            "not a character file: values are nested more than " + std::to_string(kMaxJsonDepth) + " levels deep"};
-  if (!file.is_object()) return {std::nullopt, "not a character file: a JSON object was expected"};
-  Checker check;
-  Character c;
+namespace {
+
+// The format and version of a character file, in check.
+void checkHeader(Checker& check, const ReadJson& file) {
   if (const ReadJson* format = check.member(file, "format", "format"); format && *format != kCharacterFormat)
     check.fail("format", *format, '"' + std::string(kCharacterFormat) + '"');
   if (const ReadJson* version = check.member(file, "version", "version"); version) {
@@ -128,6 +122,34 @@ CharacterRead parseCharacter(const std::string& text) {
       check.problem = keyIs("version", shownValue(*version) + ", newer than this program reads (" +
                                            std::to_string(kCharacterVersion) + ")");
   }
+}
+
+// The part colours, once everything before them is sound: their mapping may not draw onto the transparent colour.
+void readColours(Checker& check, const ReadJson& file, Character& c) {
+  if (const auto colours = file.find("colours"); check.ok() && colours != file.end()) {
+    MappingFromJson read = mappingFromJson(*colours);
+    if (!read.problems.empty())
+      check.problem = read.problems.front();
+    else if (auto onto = mappingOntoKey(read.mapping, c.transparent))
+      check.problem = *onto;
+    else
+      c.colours = std::move(read.mapping);
+  }
+}
+
+}  // namespace
+
+CharacterRead parseCharacter(const std::string& text) {
+  const ShallowJson<ReadJson> parsed = parseShallow<ReadJson>(text);
+  const ReadJson& file = parsed.value;
+  if (file.is_discarded()) return {std::nullopt, "not a JSON file"};
+  if (parsed.tooDeep)
+    return {std::nullopt,
+            "not a character file: values are nested more than " + std::to_string(kMaxJsonDepth) + " levels deep"};
+  if (!file.is_object()) return {std::nullopt, "not a character file: a JSON object was expected"};
+  Checker check;
+  Character c;
+  checkHeader(check, file);
   check.byCategory(file, "parts", "parts", 0, kVariants - 1, "a variant 0 to 11", c.variants);
   if (const ReadJson* order = check.object(file, "order", "order")) {
     const std::string what = "an order -1 to 10";
@@ -141,15 +163,7 @@ CharacterRead parseCharacter(const std::string& text) {
     else
       check.fail("transparent", *colour, "a colour \"#RRGGBB\"");
   }
-  if (const auto colours = file.find("colours"); check.ok() && colours != file.end()) {
-    MappingFromJson read = mappingFromJson(*colours);
-    if (!read.problems.empty())
-      check.problem = read.problems.front();
-    else if (auto onto = mappingOntoKey(read.mapping, c.transparent))
-      check.problem = *onto;
-    else
-      c.colours = std::move(read.mapping);
-  }
+  readColours(check, file, c);
   if (!check.ok()) return {std::nullopt, check.problem};
   if (const auto set = file.find("set"); set != file.end() && set->is_string()) c.set = set->get<std::string>();
   return {c, {}};

@@ -45,7 +45,7 @@ class PngStream {
   PngStream& operator=(const PngStream&) = delete;
 
   // `count` rows of the picture's width, the next ones from the top.
-  void writeRows(const RgbaPicture::Pixel* rows, int count);
+  void writeRows(const RgbaPicture::Pixel* pixels, int count);
   // The file, once every row was written.
   PngBytes finish();
 

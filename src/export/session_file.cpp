@@ -109,22 +109,23 @@ std::string sessionJson(const Session& s) {
   return file.dump(1) + "\n";
 }
 
-SessionRead parseSession(const std::string& text) {
-  const ShallowJson<Json> parsed = parseShallow<Json>(text);
-  const Json& file = parsed.value;
-  if (file.is_discarded() || parsed.tooDeep || !file.is_object())
-    return {std::nullopt, "it is damaged (no JSON object)"};
-  Reader r;
-  Session s;
+namespace {
+
+// The parts of a session file in turn; each says what is wrong in r.problem, a later
+// problem in place of an earlier one, as the file is read from the top.
+void readHeader(Reader& r, const Json& file) {
   if (const Json* format = r.member(file, "format"); format && *format != kSessionFormat)
     r.problem = "it is no session file (\"format\" is " + shownValue(*format) + ")";
-  if (const Json* version = r.member(file, "version"); version) {
-    if (!version->is_number_integer() || version->get<long long>() < 1)
-      r.problem = "\"version\" is " + shownValue(*version) + ", not a version number";
-    else if (version->get<long long>() > kSessionVersion)
-      r.problem = "it is from a newer version of Dolvane (session version " + shownValue(*version) +
-                  "; this one reads " + std::to_string(kSessionVersion) + ")";
-  }
+  const Json* version = r.member(file, "version");
+  if (!version) return;
+  if (!version->is_number_integer() || version->get<long long>() < 1)
+    r.problem = "\"version\" is " + shownValue(*version) + ", not a version number";
+  else if (version->get<long long>() > kSessionVersion)
+    r.problem = "it is from a newer version of Dolvane (session version " + shownValue(*version) + "; this one reads " +
+                std::to_string(kSessionVersion) + ")";
+}
+
+void readCharacterAndColours(Reader& r, const Json& file, Session& s) {
   if (const Json* character = r.member(file, "character")) {
     const CharacterRead read = parseCharacter(character->dump());
     if (read.character)
@@ -140,6 +141,9 @@ SessionRead parseSession(const std::string& text) {
     else
       r.problem = "\"left\" is " + shownValue(*left) + ", not a colour \"#RRGGBB\"";
   }
+}
+
+void readPictures(Reader& r, const Json& file, Session& s) {
   if (const Json* working = r.member(file, "working"))
     if (auto p = r.picture(*working, "working", kSpriteSide)) s.working = std::move(*p);
   if (const Json* strip = r.member(file, "strip")) {
@@ -156,6 +160,20 @@ SessionRead parseSession(const std::string& text) {
   if (auto row = r.whole(file, "sheetRow", 0, SpriteSheet::kSize)) s.sheetRow = *row;
   if (r.problem.empty() && (s.sheetCol % SpriteSheet::kStripWidth != 0 || s.sheetRow % kSpriteSide != 0))
     r.problem = "its sheet position is not one the sheet can be at";
+}
+
+}  // namespace
+
+SessionRead parseSession(const std::string& text) {
+  const ShallowJson<Json> parsed = parseShallow<Json>(text);
+  const Json& file = parsed.value;
+  if (file.is_discarded() || parsed.tooDeep || !file.is_object())
+    return {std::nullopt, "it is damaged (no JSON object)"};
+  Reader r;
+  Session s;
+  readHeader(r, file);
+  readCharacterAndColours(r, file, s);
+  readPictures(r, file, s);
   if (!r.problem.empty()) return {std::nullopt, r.problem};
   return {s, {}};
 }

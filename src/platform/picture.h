@@ -70,7 +70,7 @@ class Picture {
   Colour uncheckedPixel(int x, int y) const {
     if (!pixels_) return fill_;
     const std::size_t i = index(x, y);
-    return table_ == 0 ? pixels_[i] : pixels_[indices()[i]];
+    return table_ == 0 ? pixels_[static_cast<std::ptrdiff_t>(i)] : pixels_[indices()[i]];
   }
   // Whether the picture is kept as one colour, with no buffer.
   bool oneColour() const { return !pixels_; }

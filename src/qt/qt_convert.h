@@ -12,6 +12,6 @@ inline QRgb toQRgb(Colour c) { return qRgb(redOf(c), greenOf(c), blueOf(c)); }
 inline Colour fromQRgb(QRgb q) { return rgb(qRed(q), qGreen(q), qBlue(q)); }
 
 QImage toQImage(const Picture& picture);
-Picture fromQImage(const QImage& image);
+Picture fromQImage(const QImage& source);
 
 }  // namespace dolvane

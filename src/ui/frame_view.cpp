@@ -45,7 +45,7 @@ QImage composed(const Picture& frame, Colour key, int zoom) {
 
 FrameView::FrameView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFixedSize(sizeHint());
+  setFixedSize(FrameView::sizeHint());  // its own size, not a derived class's, while it is made
 }
 
 QSize FrameView::sizeHint() const {

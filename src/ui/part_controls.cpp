@@ -21,7 +21,6 @@ namespace dolvane {
 namespace {
 
 using layout::PanelPlace;
-using layout::Shape;
 using layout::VariantPlace;
 
 QFont smallFont() {
