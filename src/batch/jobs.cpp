@@ -154,7 +154,7 @@ JobResult animationCrowdWritten(CrowdDraw& draw, const PartSlots& parts, const R
   const std::vector<CrowdMember> characters = drawCrowd(draw, job.count, job.distinct);
   if (static_cast<int>(characters.size()) < job.count)
     return failed("--distinct: only " + std::to_string(characters.size()) + " distinct characters were found");
-  const std::vector<Picture> frames = crowdAnimationFrames(characters, parts, progress);
+  const std::vector<Picture> frames = crowdAnimationFrames(characters, parts, s.pool, progress);
   std::vector<OutputFile> files;
   addExport(files, exportOutput(characterAnimationsLayout(frames, job.columns, job.scale, job.spacing),
                                 keyColour(job.key, draw.key()), job.output, true, job.key == KeyChoice::Outside));

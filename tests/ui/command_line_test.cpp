@@ -98,6 +98,7 @@ TEST_F(CommandLineTest, AnyNumberOfJobsWritesTheSameFiles) {
       {"random", "--count", "600", "--seed", "3", "--distinct", "--characters", "folder"},
       {"random", "--count", "40", "--seed", "5", "--scale", "8", "--spacing", "2", "--transparent", "none",
        "--random-colours"},
+      {"random", "--count", "530", "--seed", "9", "--animations", "--columns", "48", "--characters", "folder"},
       {"render", "knight.dolvane.json", "--scale", "8", "--atlas"},
   };
   for (const QStringList& run : runs) {
