@@ -1,5 +1,7 @@
 #include "batch/animation_jobs.h"
 
+#include <algorithm>
+
 #include "colours/colour_mapping.h"
 #include "export/animation_source.h"
 #include "export/export_output.h"
@@ -33,13 +35,23 @@ std::optional<std::string> addRenderedAnimations(const RenderJob& job, const Cro
 }
 
 std::vector<Picture> crowdAnimationFrames(const std::vector<CrowdMember>& members, const PartSlots& parts,
-                                          const std::function<void(int)>& progress) {
-  std::vector<Picture> out;
-  out.reserve(members.size() * kAnimationFrames);
-  for (std::size_t k = 0; k < members.size(); ++k) {
-    AnimationFrames frames = composeMemberAnimations(members[k], parts);
-    out.insert(out.end(), std::make_move_iterator(frames.begin()), std::make_move_iterator(frames.end()));
-    if (progress) progress(static_cast<int>(k + 1));
+                                          ThreadPool* pool, const std::function<void(int)>& progress) {
+  // Composed a block at a time, so that progress is told on the caller's thread.
+  constexpr std::size_t kBlock = 512;
+  std::vector<Picture> out(members.size() * kAnimationFrames);
+  for (std::size_t start = 0; start < members.size(); start += kBlock) {
+    const std::size_t count = std::min(kBlock, members.size() - start);
+    const auto compose = [&](std::size_t i) {
+      AnimationFrames frames = composeMemberAnimations(members[start + i], parts);
+      std::move(frames.begin(), frames.end(),
+                out.begin() + static_cast<std::ptrdiff_t>((start + i) * kAnimationFrames));
+    };
+    if (pool)
+      pool->forEach(count, compose);
+    else
+      for (std::size_t i = 0; i < count; ++i) compose(i);
+    if (progress)
+      for (std::size_t k = start; k < start + count; ++k) progress(static_cast<int>(k + 1));
   }
   return out;
 }

@@ -20,8 +20,9 @@ AnimationFrames composeMemberAnimations(const CrowdMember& member, const PartSlo
 std::optional<std::string> addRenderedAnimations(const RenderJob& job, const CrowdMember& member,
                                                  const PartSlots& parts, std::vector<OutputFile>& files);
 
-// Every member's kAnimationFrames frames in turn; progress is told the number done after each.
+// Every member's kAnimationFrames frames in the members' order, composed on the pool
+// (none: on the caller's thread); progress is told the number done, in order.
 std::vector<Picture> crowdAnimationFrames(const std::vector<CrowdMember>& members, const PartSlots& parts,
-                                          const std::function<void(int)>& progress = {});
+                                          ThreadPool* pool, const std::function<void(int)>& progress = {});
 
 }  // namespace dolvane

@@ -1,5 +1,6 @@
 #include "batch/jobs.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "batch/animation_jobs.h"
@@ -59,15 +60,17 @@ void addExport(std::vector<OutputFile>& files, ExportOutput out) {
   if (!out.atlasPath.empty()) files.push_back({out.atlasPath, std::move(out.atlas)});
 }
 
-// The crowd's frames in order, for the pages: each member drawn when its first view
-// is asked for (in the generator's order, as drawing them all first would) and
-// composed from the parts alone, so that only the page being composed holds
-// pictures. With `distinct` the members are drawn first, as telling them apart
-// needs them all.
+// The crowd's frames in order, for the pages. When the first view of a member not
+// yet composed is asked for, the next block of members is drawn, one after the
+// other in the generator's order (as drawing them all first would), and composed
+// from the parts alone on the pool; so only the page being composed and one
+// block hold pictures. With `distinct` the members are drawn first, as telling
+// them apart needs them all. On one thread a block is one member.
 class CrowdFrames {
  public:
-  CrowdFrames(CrowdDraw& draw, const PartSlots& parts, const RandomJob& job, const std::function<void(int)>& progress)
-      : draw_(draw), parts_(parts), job_(job), progress_(progress) {}
+  CrowdFrames(CrowdDraw& draw, const PartSlots& parts, const RandomJob& job, ThreadPool* pool,
+              const std::function<void(int)>& progress)
+      : draw_(draw), parts_(parts), job_(job), pool_(pool), progress_(progress) {}
 
   // Nothing, or why the members asked for are not there.
   std::optional<std::string> drawFirst() {
@@ -79,27 +82,48 @@ class CrowdFrames {
 
   Picture frame(int n) {
     const int k = n / 3;
-    if (n % 3 == 0) {
-      const CrowdMember member = job_.distinct ? std::move(drawn_[static_cast<std::size_t>(k)]) : draw_.next();
-      views_ = composeMember(member, parts_);
-      if (!job_.characters.empty())
-        files_.push_back({characterFileIn(job_.characters, k), characterJson(member.character)});
-      if (progress_) progress_(k + 1);
-    }
-    return views_[static_cast<std::size_t>(n % 3)];
+    if (k >= blockStart_ + static_cast<int>(views_.size())) composeBlockFrom(k);
+    return views_[static_cast<std::size_t>(k - blockStart_)][static_cast<std::size_t>(n % 3)];
   }
 
   // The character files of the members drawn so far, when a folder for them is asked for.
   const std::vector<OutputFile>& characterFiles() const { return files_; }
 
  private:
+  static constexpr int kBlock = 512;
+
+  CrowdMember drawn(int k) { return job_.distinct ? std::move(drawn_[static_cast<std::size_t>(k)]) : draw_.next(); }
+
+  void composeBlockFrom(int first) {
+    const bool parallel = pool_ && pool_->workers() > 1;
+    const int count = std::min(parallel ? kBlock : 1, job_.count - first);
+    std::vector<CrowdMember> members;
+    members.reserve(static_cast<std::size_t>(count));
+    for (int k = first; k < first + count; ++k) {
+      members.push_back(drawn(k));
+      if (!job_.characters.empty())
+        files_.push_back({characterFileIn(job_.characters, k), characterJson(members.back().character)});
+    }
+    blockStart_ = first;
+    views_.assign(members.size(), {});
+    const auto compose = [&](std::size_t i) { views_[i] = composeMember(members[i], parts_); };
+    if (parallel)
+      pool_->forEach(members.size(), compose);
+    else
+      compose(0);
+    if (progress_)
+      for (int k = first; k < first + count; ++k) progress_(k + 1);
+  }
+
   CrowdDraw& draw_;
   const PartSlots& parts_;
   const RandomJob& job_;
+  ThreadPool* pool_;
   const std::function<void(int)>& progress_;
   std::vector<CrowdMember> drawn_;
   std::vector<OutputFile> files_;
-  CharacterViews views_;
+  int blockStart_ = 0;
+  std::vector<CharacterViews> views_;  // of the members from blockStart_ on
 };
 
 // The crowd as pages, staged as each is composed, then its character files; all
@@ -130,7 +154,7 @@ JobResult animationCrowdWritten(CrowdDraw& draw, const PartSlots& parts, const R
   const std::vector<CrowdMember> characters = drawCrowd(draw, job.count, job.distinct);
   if (static_cast<int>(characters.size()) < job.count)
     return failed("--distinct: only " + std::to_string(characters.size()) + " distinct characters were found");
-  const std::vector<Picture> frames = crowdAnimationFrames(characters, parts, progress);
+  const std::vector<Picture> frames = crowdAnimationFrames(characters, parts, s.pool, progress);
   std::vector<OutputFile> files;
   addExport(files, exportOutput(characterAnimationsLayout(frames, job.columns, job.scale, job.spacing),
                                 keyColour(job.key, draw.key()), job.output, true, job.key == KeyChoice::Outside));
@@ -192,7 +216,7 @@ JobResult runRandom(const RandomJob& job, BatchServices s, const std::function<v
   if (auto problem = prepareCrowd(draw, job, s.data)) return failed(*problem);
   if (auto problem = tooFewDistinct(draw, job)) return failed(*problem);
   if (job.animations) return animationCrowdWritten(draw, *parts, job, s, progress);
-  CrowdFrames frames(draw, *parts, job, progress);
+  CrowdFrames frames(draw, *parts, job, s.pool, progress);
   if (auto problem = frames.drawFirst()) return failed(*problem);
   if (!job.characters.empty() && !s.data.makeFolder(job.characters))
     return failed("--characters " + quoted(job.characters) + ": the folder cannot be made");

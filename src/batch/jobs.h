@@ -10,16 +10,19 @@
 #include "parts/builtin_set.h"
 #include "parts/random_options.h"
 #include "platform/services.h"
+#include "platform/thread_pool.h"
 
 namespace dolvane {
 
 enum class View { Front, Back, Side, All };
 
-// What the command line runs on: the built-in set and the files.
+// What the command line runs on: the built-in set, the files and the threads to
+// share the work among (none: all on the caller's).
 struct BatchServices {
   const BuiltInLists& builtIn;
   PictureFiles& pictures;
   DataFiles& data;
+  ThreadPool* pool = nullptr;
 };
 
 // The outcome of a run: status 0, or 1 with one line naming the file or option and the reason.

@@ -14,6 +14,7 @@
 #include "export/export_picture.h"
 #include "export/file_names.h"
 #include "platform/path_text.h"
+#include "platform/thread_pool.h"
 #include "qt/qt_data_files.h"
 #include "qt/qt_picture_files.h"
 #include "ui/application.h"
@@ -51,13 +52,17 @@ struct Parser {
   QCommandLineOption parts{"parts", "Build from the custom part set in this folder.", "folder"};
   QCommandLineOption spacing{"spacing", "Transparent pixels between and around the frames: 0 to 8 (default 0).", "N",
                              "0"};
+  QCommandLineOption jobs{"jobs",
+                          "Work on N threads: 1 (all on one) to 16 (default: one a core, at most 16). The output "
+                          "is the same for any N.",
+                          "N"};
 
   Parser(const QString& command, const QString& description) {
     parser.setApplicationDescription(description);
     // The command is the first positional argument, so the usage line names it.
     parser.addPositionalArgument(command, QStringLiteral("The command."), command);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({help, output, scale, transparent, parts, spacing});
+    parser.addOptions({help, output, scale, transparent, parts, spacing, jobs});
   }
 
   void parse(const QStringList& arguments) {
@@ -83,6 +88,9 @@ struct Parser {
     const int n = number(scale, 1, 8);
     if (!isExportScale(n)) throw UsageError{QStringLiteral("--scale '%1' is not 1, 2, 4 or 8.").arg(n)};
     return n;
+  }
+  int jobsValue() const {
+    return parser.isSet(jobs) ? number(jobs, 1, ThreadPool::kMostWorkers) : ThreadPool::defaultWorkers();
   }
   KeyChoice keyValue() const {
     const QString v = parser.value(transparent);
@@ -331,6 +339,7 @@ int runSubcommand(int argc, char** argv) {
                                          "the built-in colour scheme unless the options say otherwise."));
   RenderJob renderJob;
   RandomJob randomJob;
+  int jobs = 1;
   try {
     // Qt reads the arguments as UTF-8: any other name would be taken for another.
     if (const auto bad = notUtf8Argument(argc, argv)) throw UsageError{QString::fromStdString(*bad)};
@@ -338,6 +347,7 @@ int runSubcommand(int argc, char** argv) {
       renderJob = parseRender(p, arguments);
     else
       randomJob = parseRandom(p, arguments);
+    if (!p.parser.isSet(p.help)) jobs = p.jobsValue();
   } catch (const UsageError& e) {
     printUsageError(argv[1], e.text.toStdString());
     return kBadUsage;
@@ -349,7 +359,8 @@ int runSubcommand(int argc, char** argv) {
   const BuiltInLists builtIn = loadBuiltInFromResources();
   QtPictureFiles pictures;
   QtDataFiles data;
-  const BatchServices services{builtIn, pictures, data};
+  ThreadPool pool(jobs);
+  const BatchServices services{builtIn, pictures, data, &pool};
   const JobResult result =
       render ? runRender(renderJob, services) : runRandom(randomJob, services, progressFor(randomJob.count));
   if (result.status != 0) {

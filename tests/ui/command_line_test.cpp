@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
 
 #include "colours/chosen_colours.h"
 #include "export/character_file.h"
@@ -74,6 +76,48 @@ Character knight() {
   c.front = {6, 7, 8, 3, 4, 2, 1, 5, 9, 10};
   c.back = {4, -1, 3, 6, 5, 7, 8, 10, 2, 1};
   return c;
+}
+
+// Every file under a folder, by its path there, with its bytes.
+std::map<QString, QByteArray> filesUnder(const QString& folder) {
+  std::map<QString, QByteArray> out;
+  QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    out[QDir(folder).relativeFilePath(path)] = contentOf(path);
+  }
+  return out;
+}
+
+// The threads share the work out, never the result: one thread, eight and the
+// default (one a core) write the same files, byte for byte.
+TEST_F(CommandLineTest, AnyNumberOfJobsWritesTheSameFiles) {
+  const QStringList runs[] = {
+      // Members composed in two blocks, one of them short, on pages, with their character files.
+      {"random", "--count", "700", "--seed", "11", "--characters", "folder", "--max-size", "1024"},
+      {"random", "--count", "600", "--seed", "3", "--distinct", "--characters", "folder"},
+      {"random", "--count", "40", "--seed", "5", "--scale", "8", "--spacing", "2", "--transparent", "none",
+       "--random-colours"},
+      {"random", "--count", "530", "--seed", "9", "--animations", "--columns", "48", "--characters", "folder"},
+      {"render", "knight.dolvane.json", "--scale", "8", "--atlas"},
+  };
+  for (const QStringList& run : runs) {
+    std::map<QString, QByteArray> first;
+    for (const QStringList& jobs : {QStringList{"--jobs", "1"}, QStringList{"--jobs", "8"}, QStringList{}}) {
+      // Each in a folder of its own, as the atlas names the picture.
+      QTemporaryDir folder;
+      write(QStringLiteral("knight.dolvane.json"), characterJson(knight()));
+      ASSERT_TRUE(QFile::copy(at("knight.dolvane.json"), folder.filePath("knight.dolvane.json")));
+      const Outcome done = dolvane(run + jobs + QStringList{"-o", "out.png"}, folder.path());
+      ASSERT_EQ(done.status, 0) << run.join(' ').toStdString() << ": " << done.err.toStdString();
+      const std::map<QString, QByteArray> made = filesUnder(folder.path());
+      ASSERT_GT(made.size(), 2U);
+      if (first.empty())
+        first = made;
+      else
+        EXPECT_TRUE(made == first) << run.join(' ').toStdString() << " " << jobs.join(' ').toStdString();
+    }
+  }
 }
 
 TEST_F(CommandLineTest, RenderWritesTheWindowsBuildAsBmpAndPng) {
@@ -193,6 +237,12 @@ TEST_F(CommandLineTest, FailuresSayWhyWithTheirStatusAndLeaveNothing) {
       {{"random", "--count", "3", "-o", "out.png", "--spacing", "9"},
        2,
        "dolvane random: --spacing '9' is not a number from 0 to 8."},
+      {{"random", "--count", "3", "-o", "out.png", "--jobs", "17"},
+       2,
+       "dolvane random: --jobs '17' is not a number from 1 to 16."},
+      {{"render", "bad.dolvane.json", "-o", "out.png", "--jobs", "0"},
+       2,
+       "dolvane render: --jobs '0' is not a number from 1 to 16."},
       {{"render", "-o", "out.png"}, 2, "dolvane render: The character file is missing."},
       // Only the PNG and the BMP are written, and only under names that say so.
       {{"render", "bad.dolvane.json", "-o", "out.jpg"},
