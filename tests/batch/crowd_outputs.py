@@ -85,6 +85,11 @@ def render_lines(characters):
             out[base + "_png"] = ["render", c, "-o", f"{base}_png/views.png", "--atlas"] + parts
             out[base + "_side"] = ["render", c, "-o", f"{base}_side/side.png", "--view", "side", "--scale", "4",
                                    "--transparent", "key", "--atlas", "--spacing", "2"] + parts
+    # An extension is read in any case: ".BMP" is a BMP and ".PNG" a PNG with its atlas
+    # "views.json", each the same bytes as under the lower-case name.
+    c = os.path.join(characters, "random_colours", "characters", "character0.dolvane.json")
+    out["render_upper_case_bmp"] = ["render", c, "-o", "render_upper_case_bmp/views.BMP"]
+    out["render_upper_case_png"] = ["render", c, "-o", "render_upper_case_png/views.PNG", "--atlas"]
     return out
 
 
