@@ -21,13 +21,6 @@ std::uint64_t revisionOf(const PartSlots& parts, int s) {
   return s >= 0 && s < PartSlots::kSlots ? parts.slot(s).revision() : 0;
 }
 
-PosePictures posesOf(const PartSlots& parts, int s) {
-  PosePictures poses;
-  for (int step = 0; step < kPoseSteps; ++step)
-    if (const Picture* pose = parts.pose(s, static_cast<PoseStep>(step))) poses[static_cast<std::size_t>(step)] = *pose;
-  return poses;
-}
-
 }  // namespace
 
 const char* speedCaption(PreviewSpeed s) {
@@ -60,9 +53,8 @@ AnimationPreview::Sources AnimationPreview::sourcesNow() const {
   for (std::size_t c = 0; c < now.frontRevisions.size(); ++c) {
     now.frontRevisions[c] = revisionOf(main_.parts, now.recipe.frontSlot[c]);
     now.sideRevisions[c] = revisionOf(main_.parts, now.recipe.sideSlot[c]);
-    now.frontPoses[c] = posesOf(main_.parts, now.recipe.frontSlot[c]);
-    now.sidePoses[c] = posesOf(main_.parts, now.recipe.sideSlot[c]);
   }
+  now.posesRevision = main_.parts.posesRevision();
   return now;
 }
 

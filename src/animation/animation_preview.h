@@ -66,7 +66,7 @@ class AnimationPreview {
     CharacterRecipe recipe;
     std::array<std::uint64_t, kCategories> frontRevisions{}, sideRevisions{};
     // Pose pictures can be given to a slot without its picture changing.
-    std::array<PosePictures, kCategories> frontPoses{}, sidePoses{};
+    std::uint64_t posesRevision = 0;
     bool operator==(const Sources&) const = default;
   };
   // A frame counter and the time, in half milliseconds, spent on its frame.

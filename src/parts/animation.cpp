@@ -70,19 +70,29 @@ class PreparedParts {
   std::array<std::array<int, kPoseSteps>, kCategories> poseIndex_{};
 };
 
-ViewMoves movesOf(const FramePose& pose, bool mirrored) {
+ViewMoves movesOf(const FramePose& pose) {
   ViewMoves moves;
   for (int i = 0; i < kCategories; ++i)
     moves.dy[static_cast<std::size_t>(i)] = isLowerBody(static_cast<PartCategory>(i)) ? 0 : pose.upperDy;
-  moves.mirrored = mirrored;
   return moves;
 }
+
+Picture mirroredView(const Picture& view) {
+  std::array<Colour, kPartPixels> scratch, pixels;
+  const auto from = partPixelsOf(view, scratch, kWhite);
+  std::copy(from.begin(), from.end(), pixels.begin());
+  mirrorPixels(pixels);
+  Picture out(kSpriteSide, kSpriteSide);
+  std::copy(pixels.begin(), pixels.end(), out.row(0));
+  return out;
+}
+
+std::size_t frameAt(Facing f, int k) { return static_cast<std::size_t>(static_cast<int>(f) * kFramesPerFacing + k); }
 
 void composeFacing(AnimationFrames& frames, Facing f, const LayOrder& order, const PreparedParts& parts, Colour key) {
   for (int k = 0; k < kFramesPerFacing; ++k) {
     const FramePose& pose = kFramePoses[static_cast<std::size_t>(k)];
-    frames[static_cast<std::size_t>(static_cast<int>(f) * kFramesPerFacing + k)] =
-        composeView(order, parts.forFrame(pose, key), movesOf(pose, f == Facing::left));
+    frames[frameAt(f, k)] = composeView(order, parts.forFrame(pose, key), movesOf(pose));
   }
 }
 
@@ -102,7 +112,9 @@ AnimationFrames composeAnimations(const CharacterRecipe& recipe, const PartSlots
   composeFacing(frames, Facing::down, layOrderOf(recipe.frontOrder), front, recipe.key);
   composeFacing(frames, Facing::up, layOrderOf(recipe.backOrder), front, recipe.key);
   composeFacing(frames, Facing::right, sideLayOrder(), side, recipe.key);
-  composeFacing(frames, Facing::left, sideLayOrder(), side, recipe.key);
+  // Left is right mirrored, drawn in the same order: the same frames turned round.
+  for (int k = 0; k < kFramesPerFacing; ++k)
+    frames[frameAt(Facing::left, k)] = mirroredView(frames[frameAt(Facing::right, k)]);
   return frames;
 }
 

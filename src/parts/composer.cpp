@@ -91,7 +91,6 @@ Picture composeView(const LayOrder& order, const ViewParts& parts, const ViewMov
     else
       overlayPixelsMoved(below, part, parts.key, dy);
   }
-  if (moves.mirrored) mirrorPixels(below);
   Picture view(kSpriteSide, kSpriteSide);
   std::copy(below.begin(), below.end(), view.row(0));
   return view;

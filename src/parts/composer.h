@@ -63,11 +63,9 @@ struct ViewParts {
 Picture composeView(const LayOrder& order, const ViewParts& parts);
 
 // How a view's parts are moved: each category `dy` rows lower (higher when
-// negative), as overlayPixelsMoved() lays it, and the view mirrored left to right
-// once composed. The default moves nothing.
+// negative), as overlayPixelsMoved() lays it. The default moves nothing.
 struct ViewMoves {
   std::array<int, kCategories> dy{};
-  bool mirrored = false;
 };
 Picture composeView(const LayOrder& order, const ViewParts& parts, const ViewMoves& moves);
 

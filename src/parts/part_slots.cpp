@@ -45,6 +45,7 @@ void PartSlots::setPoses(int slot, PosePictures poses) {
       pose = pose->cropped(kSpriteSide, kSpriteSide, this->slot(slot).backColour());
   p.steps = std::move(poses);
   p.still = this->slot(slot).picture();
+  ++posesRevision_;
 }
 
 void PartSlots::snapshotPartLists() {

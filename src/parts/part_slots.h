@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ class PartSlots {
   void setPoses(int slot, PosePictures poses);
   void clearPoses(int slot) { setPoses(slot, {}); }
   bool hasPoses(int slot) const { return pose(slot, PoseStep::a) || pose(slot, PoseStep::b); }
+  // Grows with every setPoses, so a view of the poses can tell it is behind without
+  // comparing pictures (a slot's own picture has its revision).
+  std::uint64_t posesRevision() const { return posesRevision_; }
 
   // The built-in pictures and their poses into the part slots (as many as each
   // list holds) and every choice back to variant 0.
@@ -65,6 +69,7 @@ class PartSlots {
     std::optional<Picture> still;  // the picture they were given for
   };
   std::vector<SlotPoses> poses_;
+  std::uint64_t posesRevision_ = 0;
   BuiltInLists builtIn_;
 };
 
