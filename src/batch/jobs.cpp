@@ -130,7 +130,7 @@ class CrowdFrames {
 // put in place together.
 JobResult crowdWritten(CrowdFrames& frames, Colour right, const RandomJob& job, BatchServices s) {
   PagedExport e;
-  e.plan = planPages(charactersGrid(3 * job.count, job.columns, job.scale, job.spacing), 3, job.maxSize);
+  e.plan = randomPages(job);  // the pages the run checks named before anything was built
   if (!e.plan.problem.empty()) return failed("--max-size " + std::to_string(job.maxSize) + ": " + e.plan.problem);
   e.frames = [&frames](int n) { return frames.frame(n); };
   e.tags = charactersTags;

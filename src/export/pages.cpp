@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "export/export_output.h"
 #include "export/file_names.h"
 #include "export/picture_limits.h"
 #include "export/png_encoding.h"
@@ -17,17 +18,6 @@ using Pixel = RgbaPicture::Pixel;
 int cellsAlong(int length, int side, int spacing) { return std::max(0, (length - spacing) / (side + spacing)); }
 
 bool fits(const FrameGrid& g, int pageSize) { return g.width() <= pageSize && g.height() <= pageSize; }
-
-// A frame as it is exported, at 32 x 32: the key made transparent, everywhere or
-// where it reaches the edge. Reaching the edge is the same before enlarging as after.
-RgbaPicture exportedFrame(const Picture& frame, std::optional<Colour> key, bool outsideOnly) {
-  RgbaPicture out(kExportCell, kExportCell);
-  const std::optional<Colour> everywhere = outsideOnly ? std::nullopt : key;
-  for (int y = 0; y < kExportCell; ++y)
-    for (int x = 0; x < kExportCell; ++x) out.row(y)[x] = exportPixel(frame.pixel(x, y), everywhere);
-  if (outsideOnly && key) clearOutside(out, FrameGrid{1, 1, 1, 0}, *key);
-  return out;
-}
 
 // Row r of the page's cells with the spacing above it, enlarged by the grid's scale.
 void composeBand(const FrameGrid& grid, const std::vector<RgbaPicture>& frames, int r, std::vector<Pixel>& band) {
@@ -160,8 +150,11 @@ std::optional<WriteFailure> stagePages(const PagedExport& e, WriteSet& set, Pict
   for (int p = 0; p < static_cast<int>(e.plan.pages.size()); ++p) {
     const Page& page = e.plan.pages[static_cast<std::size_t>(p)];
     frames.clear();
-    for (int i = 0; i < page.grid.count; ++i)
-      frames.push_back(exportedFrame(e.frames(page.first + i), e.key, e.outsideOnly));
+    for (int i = 0; i < page.grid.count; ++i) {
+      // A frame as it is exported, at 32 x 32: reaching the edge is the same before enlarging as after.
+      const Picture frame = e.frames(page.first + i);
+      frames.push_back(exportedPicture({{&frame}}, FrameGrid{1, 1, 1, 0}, e.key, e.outsideOnly));
+    }
     const std::string path = picturePathOf(e.plan, e.picturePath, p);
     const PngBytes png = encodedPage(page.grid, frames);
     if (!png.ok()) return WriteFailure{path, png.error};
